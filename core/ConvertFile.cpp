@@ -1,0 +1,69 @@
+#include "ConvertFile.h"
+
+#include <array>
+
+namespace quenbrook {
+namespace {
+
+// Releases the stream on every way out of a conversion, exceptions from the progress callback included.
+class StreamRelease
+{
+public:
+    StreamRelease(ConversionEngine& engine, StreamHandle stream) : engine_(engine), stream_(stream) {}
+    StreamRelease(const StreamRelease&) = delete;
+    StreamRelease& operator=(const StreamRelease&) = delete;
+    ~StreamRelease()
+    {
+        if (stream_ != 0)
+            engine_.StreamFree(stream_);
+    }
+    // Frees now and tells whether the encoder finished cleanly.
+    bool Free()
+    {
+        const StreamHandle stream = stream_;
+        stream_ = 0;
+        return engine_.StreamFree(stream);
+    }
+
+private:
+    ConversionEngine& engine_;
+    StreamHandle stream_;
+};
+
+} // namespace
+
+std::string EncoderCommandLine(const std::string& options, const std::string& destination)
+{
+    return std::string(EncoderProgramName) + " " + options + " - \"" + destination + "\"";
+}
+
+bool ConvertFile(ConversionEngine& engine, const std::string& source, const std::string& destination,
+                 TProgressProc progressProc)
+{
+    const StreamHandle stream = engine.StreamCreateFile(source);
+    if (stream == 0)
+        return false;
+    StreamRelease release(engine, stream);
+
+    const EncoderInvocation encoder{EncoderCommandLine(EncoderOptions, destination), {EncoderOptions}, destination};
+    if (!engine.EncodeStart(stream, encoder))
+        return false;
+
+    std::array<unsigned char, ConversionBlockSize> block;
+    bool stop = false;
+    while (!stop && engine.ChannelIsActive(stream)) {
+        engine.ChannelGetData(stream, block.data(), ConversionBlockSize);
+        if (!engine.EncodeIsActive(stream))
+            return false;
+        if (progressProc != nullptr) {
+            const std::int64_t position = engine.ChannelGetPosition(stream);
+            const std::int64_t length = engine.ChannelGetLength(stream);
+            progressProc(position, length, stop);
+        }
+    }
+    const bool decodedToEnd = !engine.ChannelIsActive(stream);
+    const bool encoderFinished = release.Free();
+    return decodedToEnd && encoderFinished;
+}
+
+} // namespace quenbrook

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quenbrook {
+
+// One event of a song, placed on the output's sample clock.
+struct MidiEvent
+{
+    std::int64_t sample = 0;   // frame at which the event takes effect
+    std::uint8_t status = 0;   // 0x80..0xEF: channel message; 0xF0: system exclusive
+    std::uint8_t data1 = 0;
+    std::uint8_t data2 = 0;
+    std::uint32_t sysexOffset = 0; // for 0xF0: the message body in MidiSong::sysexData, without F0 and F7
+    std::uint32_t sysexLength = 0;
+};
+
+struct MidiSong
+{
+    std::vector<MidiEvent> events; // in playing order
+    std::vector<std::uint8_t> sysexData;
+    std::int64_t endSample = 0; // the later of the last event and the last End of Track
+};
+
+class MidiFileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr int DefaultSampleRate = 44100;
+
+// Standard MIDI Files (formats 0, 1, 2; metrical and SMPTE time) and RIFF RMID wrappers. Lenient where the
+// intent is clear, bounded by the bytes actually present; throws MidiFileError naming the problem.
+MidiSong ParseMidi(std::span<const std::uint8_t> bytes, int sampleRate = DefaultSampleRate);
+// Reads and parses a file; the error message starts with the path.
+MidiSong ReadMidiFile(const std::string& path, int sampleRate = DefaultSampleRate);
+
+} // namespace quenbrook
