@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ConversionEngine.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace quenbrook {
+
+class DecodingStream;
+class SoundFontSynth;
+
+struct AudioEngineSettings
+{
+    std::string soundFontPath;         // the instrument bank every stream is rendered with
+    std::string encoderPath = "lame";  // a bare name is looked up on PATH
+    int encoderStallTimeoutMs = 30000; // an encoder that takes no data for this long is given up on
+    bool limiter = true;               // keep peaks below -1 dBFS
+};
+
+// The real engine: songs rendered by one FluidSynth synthesizer (the SoundFont is loaded once, at the
+// first stream, and kept for every later file) and handed to the lame encoder running as a child process.
+// One stream at a time. Not thread-safe: use one engine per thread.
+class AudioEngine final : public ConversionEngine
+{
+public:
+    AudioEngine();
+    ~AudioEngine() override;
+    AudioEngine(const AudioEngine&) = delete;
+    AudioEngine& operator=(const AudioEngine&) = delete;
+
+    // Engine start for a program living in `appPath` (ending in a delimiter): SoundFont appPath + "midi.sf2",
+    // encoder appPath + "lame" when that exists, else "lame" from PATH. Reports nothing: problems show in
+    // the conversions.
+    void Start(const std::string& appPath);
+    void Start(const AudioEngineSettings& settings);
+    // Releases every stream and the synthesizer. Start may be called again afterwards.
+    void Shutdown();
+    bool IsStarted() const { return started_; }
+    const AudioEngineSettings& Settings() const { return settings_; }
+
+    StreamHandle StreamCreateFile(const std::string& source) override;
+    bool EncodeStart(StreamHandle stream, const EncoderInvocation& encoder) override;
+    bool ChannelIsActive(StreamHandle stream) override;
+    std::int64_t ChannelGetData(StreamHandle stream, void* buffer, std::int64_t length) override;
+    bool EncodeIsActive(StreamHandle stream) override;
+    std::int64_t ChannelGetPosition(StreamHandle stream) override;
+    std::int64_t ChannelGetLength(StreamHandle stream) override;
+    bool StreamFree(StreamHandle stream) noexcept override;
+    std::string LastError() const override { return lastError_; }
+
+private:
+    DecodingStream* Find(StreamHandle stream);
+    bool EnsureSynth();
+
+    AudioEngineSettings settings_;
+    bool started_ = false;
+    std::unique_ptr<SoundFontSynth> synth_;
+    std::map<StreamHandle, std::unique_ptr<DecodingStream>> streams_;
+    StreamHandle nextHandle_ = 1;
+    std::string lastError_;
+};
+
+// Where the encoder is: `lame` beside the executable first, else the bare name for a PATH lookup.
+std::string FindEncoder(const std::string& appPath);
+
+} // namespace quenbrook
