@@ -8,7 +8,7 @@ namespace {
 // Releases the stream on every way out of a conversion, exceptions from the progress callback included.
 class StreamRelease
 {
-public:
+  public:
     StreamRelease(ConversionEngine& engine, StreamHandle stream) : engine_(engine), stream_(stream) {}
     StreamRelease(const StreamRelease&) = delete;
     StreamRelease& operator=(const StreamRelease&) = delete;
@@ -25,7 +25,7 @@ public:
         return engine_.StreamFree(stream);
     }
 
-private:
+  private:
     ConversionEngine& engine_;
     StreamHandle stream_;
 };
@@ -45,7 +45,8 @@ bool ConvertFile(ConversionEngine& engine, const std::string& source, const std:
         return false;
     StreamRelease release(engine, stream);
 
-    const EncoderInvocation encoder{EncoderCommandLine(EncoderOptions, destination), {EncoderOptions}, destination};
+    const EncoderInvocation encoder{
+        EncoderCommandLine(EncoderOptions, destination), {EncoderOptions}, destination};
     if (!engine.EncodeStart(stream, encoder))
         return false;
 

@@ -32,7 +32,9 @@ bool FolderListingHas(const std::string& path)
 
 bool IsNameTaken(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (stat(path.c_str(), &info) == 0)
         return !S_ISDIR(info.st_mode);
     // A dangling symbolic link still occupies the name: writing there would create a file elsewhere.
@@ -50,7 +52,8 @@ std::string NumberedFileName(std::string_view fileName, long long n, std::string
     return stem + "(" + std::to_string(n) + ")" + extension;
 }
 
-std::string UniqueFileName(const std::string& fileName, const NameTakenTest& isTaken, std::string_view delimiters)
+std::string UniqueFileName(const std::string& fileName, const NameTakenTest& isTaken,
+                           std::string_view delimiters)
 {
     std::string candidate = fileName;
     for (long long n = 2; isTaken(candidate); ++n)
@@ -67,8 +70,9 @@ std::string OutputExtension()
     return extension;
 }
 
-std::string DestinationCandidate(const std::string& sourceFullPath, const std::string& caption, bool sameFolder,
-                                 const std::string& outputFolder, std::string_view delimiters)
+std::string DestinationCandidate(const std::string& sourceFullPath, const std::string& caption,
+                                 bool sameFolder, const std::string& outputFolder,
+                                 std::string_view delimiters)
 {
     if (sameFolder)
         return ChangeFileExt(sourceFullPath, OutputExtension(), delimiters);

@@ -15,7 +15,8 @@ bool IsNameTaken(const std::string& path);
 using NameTakenTest = std::function<bool(const std::string&)>;
 
 // `fileName` with "(n)" in front of its extension: intro.mp3 -> intro(2).mp3.
-std::string NumberedFileName(std::string_view fileName, long long n, std::string_view delimiters = HostDelimiters);
+std::string NumberedFileName(std::string_view fileName, long long n,
+                             std::string_view delimiters = HostDelimiters);
 
 // The first free name among `fileName`, then its numbered forms from (2) upwards.
 std::string UniqueFileName(const std::string& fileName, const NameTakenTest& isTaken = IsNameTaken,
@@ -26,7 +27,8 @@ std::string OutputExtension();
 
 // The MP3 path for a source before uniqueness: beside the source, or inside `outputFolder` (used as
 // typed; a delimiter is added unless it already ends in one, so an empty text names the root).
-std::string DestinationCandidate(const std::string& sourceFullPath, const std::string& caption, bool sameFolder,
-                                 const std::string& outputFolder, std::string_view delimiters = HostDelimiters);
+std::string DestinationCandidate(const std::string& sourceFullPath, const std::string& caption,
+                                 bool sameFolder, const std::string& outputFolder,
+                                 std::string_view delimiters = HostDelimiters);
 
 } // namespace quenbrook

@@ -21,7 +21,10 @@ std::size_t ExtensionStart(std::string_view path, std::string_view delimiters)
     return dot;
 }
 
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 } // namespace
 
@@ -51,7 +54,8 @@ std::string ChangeFileExt(std::string_view path, std::string_view extension, std
 
 bool IsAudioExtension(std::string_view extension)
 {
-    static constexpr std::array<std::string_view, 6> audio = {".mp3", ".wav", ".wma", ".m4a", ".flac", ".mid"};
+    static constexpr std::array<std::string_view, 6> audio = {".mp3", ".wav",  ".wma",
+                                                              ".m4a", ".flac", ".mid"};
     std::string lower(extension);
     std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
     return std::find(audio.begin(), audio.end(), lower) != audio.end();

@@ -1,16 +1,39 @@
 #include "AudioEngine.h"
 
-namespace quenbrook {
+#include "DecodingStream.h"
+#include "SoundFontSynth.h"
+#include "WavHeader.h"
 
-class DecodingStream
+#include <unistd.h>
+
+namespace quenbrook {
+namespace {
+
+// A destination is one argument whatever it holds; one that starts with "-" would read as an option.
+std::string AsEncoderPathArgument(const std::string& destination)
 {
-};
-class SoundFontSynth
-{
-};
+    if (!destination.empty() && destination.front() == '-')
+        return "./" + destination;
+    return destination;
+}
+
+} // namespace
 
 AudioEngine::AudioEngine() = default;
-AudioEngine::~AudioEngine() = default;
+
+AudioEngine::~AudioEngine()
+{
+    Shutdown();
+}
+
+std::string FindEncoder(const std::string& appPath)
+{
+    const std::string besideProgram = appPath + "lame";
+    if (!appPath.empty() && access(besideProgram.c_str(), X_OK) == 0)
+        return besideProgram;
+    return "lame";
+}
+
 void AudioEngine::Start(const std::string& appPath)
 {
     AudioEngineSettings settings;
@@ -18,24 +41,143 @@ void AudioEngine::Start(const std::string& appPath)
     settings.encoderPath = FindEncoder(appPath);
     Start(settings);
 }
+
 void AudioEngine::Start(const AudioEngineSettings& settings)
 {
+    Shutdown();
     settings_ = settings;
     started_ = true;
 }
-void AudioEngine::Shutdown() { started_ = false; }
-StreamHandle AudioEngine::StreamCreateFile(const std::string&)
+
+void AudioEngine::Shutdown()
 {
-    lastError_ = "the audio engine is not built yet";
-    return 0;
+    streams_.clear();
+    synth_.reset();
+    synthError_.clear();
+    started_ = false;
 }
-bool AudioEngine::EncodeStart(StreamHandle, const EncoderInvocation&) { return false; }
-bool AudioEngine::ChannelIsActive(StreamHandle) { return false; }
-std::int64_t AudioEngine::ChannelGetData(StreamHandle, void*, std::int64_t) { return 0; }
-bool AudioEngine::EncodeIsActive(StreamHandle) { return false; }
-std::int64_t AudioEngine::ChannelGetPosition(StreamHandle) { return 0; }
-std::int64_t AudioEngine::ChannelGetLength(StreamHandle) { return 0; }
-bool AudioEngine::StreamFree(StreamHandle) noexcept { return false; }
-std::string FindEncoder(const std::string& appPath) { return appPath + "lame"; }
+
+bool AudioEngine::EnsureSynth()
+{
+    if (synth_)
+        return true;
+    if (synthError_.empty()) {
+        try {
+            synth_ = std::make_unique<SoundFontSynth>(settings_.soundFontPath, DecodingStream::SampleRate);
+            return true;
+        } catch (const std::exception& error) {
+            synthError_ = error.what();
+        }
+    }
+    lastError_ = synthError_;
+    return false;
+}
+
+DecodingStream* AudioEngine::Find(StreamHandle stream)
+{
+    const auto found = streams_.find(stream);
+    return found == streams_.end() ? nullptr : found->second.get();
+}
+
+StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
+{
+    lastError_.clear();
+    if (!started_) {
+        lastError_ = "the audio engine is not started";
+        return 0;
+    }
+    if (!streams_.empty()) {
+        lastError_ = "the audio engine renders one song at a time";
+        return 0;
+    }
+    if (!EnsureSynth())
+        return 0;
+    try {
+        MidiSong song = ReadMidiFile(source, DecodingStream::SampleRate);
+        const StreamHandle handle = nextHandle_++;
+        if (nextHandle_ == 0)
+            nextHandle_ = 1;
+        streams_.emplace(handle,
+                         std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter));
+        return handle;
+    } catch (const std::exception& error) {
+        lastError_ = error.what();
+        return 0;
+    }
+}
+
+bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& encoder)
+{
+    DecodingStream* decoding = Find(stream);
+    if (decoding == nullptr)
+        return false;
+    std::vector<std::string> arguments = encoder.options;
+    arguments.push_back("-");
+    arguments.push_back(AsEncoderPathArgument(encoder.destination));
+    auto process = std::make_unique<EncoderProcess>();
+    const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);
+    if (!process->Start(settings_.encoderPath, arguments, settings_.encoderStallTimeoutMs) ||
+        !process->Write(header.data(), header.size())) {
+        lastError_ = process->Error();
+        return false;
+    }
+    decoding->encoder = std::move(process);
+    return true;
+}
+
+bool AudioEngine::ChannelIsActive(StreamHandle stream)
+{
+    DecodingStream* decoding = Find(stream);
+    return decoding != nullptr && decoding->IsActive();
+}
+
+std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std::int64_t length)
+{
+    DecodingStream* decoding = Find(stream);
+    if (decoding == nullptr)
+        return -1;
+    const std::int64_t decoded = decoding->Read(buffer, length);
+    if (decoding->encoder && decoded > 0)
+        decoding->encoder->Write(buffer, static_cast<std::size_t>(decoded));
+    return decoded;
+}
+
+bool AudioEngine::EncodeIsActive(StreamHandle stream)
+{
+    DecodingStream* decoding = Find(stream);
+    if (decoding == nullptr || !decoding->encoder)
+        return false;
+    if (decoding->encoder->IsRunning())
+        return true;
+    lastError_ = decoding->encoder->Error();
+    return false;
+}
+
+std::int64_t AudioEngine::ChannelGetPosition(StreamHandle stream)
+{
+    DecodingStream* decoding = Find(stream);
+    return decoding == nullptr ? -1 : decoding->Position();
+}
+
+std::int64_t AudioEngine::ChannelGetLength(StreamHandle stream)
+{
+    DecodingStream* decoding = Find(stream);
+    return decoding == nullptr ? -1 : decoding->Length();
+}
+
+bool AudioEngine::StreamFree(StreamHandle stream) noexcept
+{
+    const auto found = streams_.find(stream);
+    if (found == streams_.end())
+        return false;
+    bool encoderFinished = true;
+    if (found->second->encoder) {
+        encoderFinished = found->second->encoder->Finish();
+        if (!encoderFinished && lastError_.empty())
+            lastError_ = found->second->encoder->Error();
+    }
+    streams_.erase(found);
+    return encoderFinished;
+}
 
 } // namespace quenbrook

@@ -24,7 +24,7 @@ struct AudioEngineSettings
 // One stream at a time. Not thread-safe: use one engine per thread.
 class AudioEngine final : public ConversionEngine
 {
-public:
+  public:
     AudioEngine();
     ~AudioEngine() override;
     AudioEngine(const AudioEngine&) = delete;
@@ -50,7 +50,7 @@ public:
     bool StreamFree(StreamHandle stream) noexcept override;
     std::string LastError() const override { return lastError_; }
 
-private:
+  private:
     DecodingStream* Find(StreamHandle stream);
     bool EnsureSynth();
 
@@ -59,6 +59,7 @@ private:
     std::unique_ptr<SoundFontSynth> synth_;
     std::map<StreamHandle, std::unique_ptr<DecodingStream>> streams_;
     StreamHandle nextHandle_ = 1;
+    std::string synthError_; // why the SoundFont could not be loaded; not retried until the next start
     std::string lastError_;
 };
 

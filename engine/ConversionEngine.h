@@ -25,7 +25,7 @@ struct EncoderInvocation
 // AudioEngine; tests drive the conversion loop with scripted engines that reach states real files cannot.
 class ConversionEngine
 {
-public:
+  public:
     virtual ~ConversionEngine() = default;
 
     // A decoding stream of the rendered audio of a MIDI file; 0 on failure (see LastError).
@@ -34,7 +34,8 @@ public:
     virtual bool EncodeStart(StreamHandle stream, const EncoderInvocation& encoder) = 0;
     // False once every byte of the stream's audio has been decoded.
     virtual bool ChannelIsActive(StreamHandle stream) = 0;
-    // Decodes the next block of up to `length` bytes and passes it on to the encoder; returns the bytes decoded.
+    // Decodes the next block of up to `length` bytes and passes it on to the encoder; returns the bytes
+    // decoded.
     virtual std::int64_t ChannelGetData(StreamHandle stream, void* buffer, std::int64_t length) = 0;
     // False once the encoder attached to the stream has stopped (or none was ever started).
     virtual bool EncodeIsActive(StreamHandle stream) = 0;

@@ -1,0 +1,112 @@
+#include "DecodingStream.h"
+
+#include "SoundFontSynth.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quenbrook {
+namespace {
+
+constexpr float LimiterCeiling = 0.8912509f; // -1 dBFS
+
+} // namespace
+
+DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit)
+    : song_(std::move(song)), synth_(synth)
+{
+    synth_.Reset();
+    if (limit) {
+        limiter_.emplace(SampleRate, LimiterCeiling);
+        // Prime the look-ahead so that output frame n is always input frame n.
+        std::vector<float> prime(2 * limiter_->Latency());
+        RenderInput(prime.data(), static_cast<std::int64_t>(limiter_->Latency()));
+        limiter_->Process(prime.data(), limiter_->Latency());
+    }
+}
+
+std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
+{
+    std::int64_t frames = std::max<std::int64_t>(0, bytes / BytesPerFrame);
+    auto* out = static_cast<std::int16_t*>(buffer);
+    std::int64_t done = 0;
+    while (done < frames && IsActive()) {
+        std::int64_t chunk = std::min<std::int64_t>(frames - done, 4096);
+        if (endFrame_)
+            chunk = std::min(chunk, *endFrame_ - outputFrame_);
+        scratch_.resize(static_cast<std::size_t>(2 * chunk));
+        RenderInput(scratch_.data(), chunk);
+        if (limiter_)
+            limiter_->Process(scratch_.data(), static_cast<std::size_t>(chunk));
+        // The end may have been found inside this chunk: what lies beyond it is not part of the song.
+        if (endFrame_)
+            chunk = std::min(chunk, *endFrame_ - outputFrame_);
+        ToPcm16(scratch_.data(), chunk, out + 2 * done);
+        outputFrame_ += chunk;
+        done += chunk;
+    }
+    return done * BytesPerFrame;
+}
+
+// Renders the next frames of the synthesizer, applying each event right before its own frame.
+void DecodingStream::RenderInput(float* interleaved, std::int64_t frames)
+{
+    const std::int64_t first = inputFrame_;
+    std::int64_t rendered = 0;
+    while (rendered < frames) {
+        while (nextEvent_ < song_.events.size() && song_.events[nextEvent_].sample <= inputFrame_) {
+            synth_.Apply(song_.events[nextEvent_], song_.sysexData.data());
+            ++nextEvent_;
+        }
+        if (!released_ && inputFrame_ >= song_.endSample) {
+            synth_.ReleaseAll();
+            released_ = true;
+        }
+        std::int64_t until = first + frames;
+        if (nextEvent_ < song_.events.size())
+            until = std::min(until, song_.events[nextEvent_].sample);
+        if (!released_)
+            until = std::min(until, song_.endSample);
+        const std::int64_t count = until - inputFrame_;
+        synth_.Render(interleaved + 2 * rendered, static_cast<int>(count));
+        rendered += count;
+        inputFrame_ += count;
+    }
+    WatchTail(interleaved, first, frames);
+}
+
+// Finds the end of the stream: 200 ms below -80 dBFS after the release, or the cap.
+void DecodingStream::WatchTail(const float* interleaved, std::int64_t firstFrame, std::int64_t frames)
+{
+    for (std::int64_t i = 0; i < frames && !endFrame_; ++i) {
+        const std::int64_t frame = firstFrame + i;
+        if (frame < song_.endSample)
+            continue;
+        const float peak = std::max(std::fabs(interleaved[2 * i]), std::fabs(interleaved[2 * i + 1]));
+        quietRun_ = peak < QuietLevel ? quietRun_ + 1 : 0;
+        if (quietRun_ >= QuietFramesToEnd || frame + 1 >= song_.endSample + TailCapFrames)
+            endFrame_ = frame + 1;
+    }
+}
+
+// 16-bit with triangular dither; digital silence stays exactly zero.
+void DecodingStream::ToPcm16(const float* interleaved, std::int64_t frames, std::int16_t* out)
+{
+    auto next = [this] {
+        ditherState_ ^= ditherState_ << 13;
+        ditherState_ ^= ditherState_ >> 17;
+        ditherState_ ^= ditherState_ << 5;
+        return static_cast<float>(ditherState_) * (1.0f / 4294967296.0f);
+    };
+    for (std::int64_t i = 0; i < 2 * frames; ++i) {
+        const float x = interleaved[i];
+        if (x == 0.0f) {
+            out[i] = 0;
+            continue;
+        }
+        const float scaled = x * 32768.0f + (next() - next());
+        out[i] = static_cast<std::int16_t>(std::clamp(std::lrint(scaled), -32768L, 32767L));
+    }
+}
+
+} // namespace quenbrook

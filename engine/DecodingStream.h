@@ -1,0 +1,62 @@
+#pragma once
+
+#include "EncoderProcess.h"
+#include "MidiFile.h"
+#include "PeakLimiter.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace quenbrook {
+
+class SoundFontSynth;
+
+// The rendered audio of one song as 16-bit stereo PCM, pulled block by block. Events reach the synthesizer
+// at their own sample; at the song's end the pedals are released and every note is turned off, and the
+// stream goes on until the sound has stayed below -80 dBFS for 200 ms (at most 10 s). Until that point is
+// found, Length() assumes the full 10 s; from then on it is exact.
+class DecodingStream
+{
+  public:
+    static constexpr int SampleRate = DefaultSampleRate;
+    static constexpr int Channels = 2;
+    static constexpr int BytesPerFrame = 4;
+    static constexpr std::int64_t TailCapFrames = 10LL * SampleRate;
+    static constexpr std::int64_t QuietFramesToEnd = SampleRate / 5;
+    static constexpr float QuietLevel = 1.0e-4f; // -80 dBFS
+
+    DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit);
+
+    bool IsActive() const { return !endFrame_ || outputFrame_ < *endFrame_; }
+    // Decodes up to `bytes` bytes (whole frames) into `buffer`; returns the bytes decoded.
+    std::int64_t Read(void* buffer, std::int64_t bytes);
+    std::int64_t Position() const { return outputFrame_ * BytesPerFrame; }
+    std::int64_t Length() const
+    {
+        return (endFrame_ ? *endFrame_ : song_.endSample + TailCapFrames) * BytesPerFrame;
+    }
+
+    // The encoder fed with every block read from now on, after a WAV header.
+    std::unique_ptr<EncoderProcess> encoder;
+
+  private:
+    void RenderInput(float* interleaved, std::int64_t frames);
+    void WatchTail(const float* interleaved, std::int64_t firstFrame, std::int64_t frames);
+    void ToPcm16(const float* interleaved, std::int64_t frames, std::int16_t* out);
+
+    MidiSong song_;
+    SoundFontSynth& synth_;
+    std::optional<PeakLimiter> limiter_;
+    std::size_t nextEvent_ = 0;
+    std::int64_t inputFrame_ = 0;  // frames rendered by the synthesizer
+    std::int64_t outputFrame_ = 0; // frames delivered
+    bool released_ = false;
+    std::int64_t quietRun_ = 0;
+    std::optional<std::int64_t> endFrame_;
+    std::vector<float> scratch_;
+    std::uint32_t ditherState_ = 0x9E3779B9u;
+};
+
+} // namespace quenbrook

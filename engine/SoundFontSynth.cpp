@@ -1,0 +1,128 @@
+#include "SoundFontSynth.h"
+
+#include "MidiFile.h"
+
+#include <fluidsynth.h>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace quenbrook {
+namespace {
+
+// FluidSynth prints its complaints on stderr by default; the engine reports failures itself.
+void SilenceFluidSynthLog()
+{
+    static const bool silenced = [] {
+        for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
+            fluid_set_log_function(level, nullptr, nullptr);
+        return true;
+    }();
+    (void)silenced;
+}
+
+constexpr int DrumBankMsb = 127; // XG's drum-kit bank
+
+} // namespace
+
+SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
+{
+    SilenceFluidSynthLog();
+    struct stat info
+    {
+    };
+    if (stat(soundFontPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw std::runtime_error("the SoundFont " + soundFontPath + " is missing");
+    if (!fluid_is_soundfont(soundFontPath.c_str()))
+        throw std::runtime_error("the SoundFont " + soundFontPath + " is not a SoundFont file");
+
+    settings_ = new_fluid_settings();
+    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
+    fluid_settings_setint(settings_, "synth.lock-memory", 0);
+    fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
+    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
+    // GS SysEx (drum parts among them) addressed to device 16, as Roland's defaults send them.
+    fluid_settings_setint(settings_, "synth.device-id", 16);
+    fluid_settings_setstr(settings_, "synth.midi-bank-select", "gs");
+    synth_ = new_fluid_synth(settings_);
+    if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFontPath.c_str(), 1) == FLUID_FAILED) {
+        if (synth_ != nullptr)
+            delete_fluid_synth(synth_);
+        delete_fluid_settings(settings_);
+        throw std::runtime_error("the SoundFont " + soundFontPath +
+                                 " cannot be loaded (damaged or truncated)");
+    }
+}
+
+SoundFontSynth::~SoundFontSynth()
+{
+    delete_fluid_synth(synth_);
+    delete_fluid_settings(settings_);
+}
+
+void SoundFontSynth::Reset()
+{
+    fluid_synth_system_reset(synth_);
+    for (bool& drum : xgDrums_)
+        drum = false;
+}
+
+void SoundFontSynth::Apply(const MidiEvent& event, const unsigned char* sysexData)
+{
+    const int channel = event.status & 0x0F;
+    switch (event.status & 0xF0) {
+    case 0x80:
+        fluid_synth_noteoff(synth_, channel, event.data1);
+        break;
+    case 0x90:
+        fluid_synth_noteon(synth_, channel, event.data1, event.data2);
+        break;
+    case 0xA0:
+        fluid_synth_key_pressure(synth_, channel, event.data1, event.data2);
+        break;
+    case 0xB0:
+        // XG selects a drum kit with bank MSB 127 on any channel; GS-style bank handling does not know it.
+        if (event.data1 == 0 && event.data2 == DrumBankMsb) {
+            xgDrums_[channel] = true;
+            fluid_synth_set_channel_type(synth_, channel, CHANNEL_TYPE_DRUM);
+            break;
+        }
+        if (event.data1 == 0 && xgDrums_[channel]) {
+            xgDrums_[channel] = false;
+            fluid_synth_set_channel_type(synth_, channel, CHANNEL_TYPE_MELODIC);
+        }
+        fluid_synth_cc(synth_, channel, event.data1, event.data2);
+        break;
+    case 0xC0:
+        fluid_synth_program_change(synth_, channel, event.data1);
+        break;
+    case 0xD0:
+        fluid_synth_channel_pressure(synth_, channel, event.data1);
+        break;
+    case 0xE0:
+        fluid_synth_pitch_bend(synth_, channel, event.data1 | (event.data2 << 7));
+        break;
+    case 0xF0:
+        if (event.sysexLength > 0)
+            fluid_synth_sysex(synth_, reinterpret_cast<const char*>(sysexData + event.sysexOffset),
+                              static_cast<int>(event.sysexLength), nullptr, nullptr, nullptr, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void SoundFontSynth::ReleaseAll()
+{
+    for (int channel = 0; channel < 16; ++channel) {
+        fluid_synth_cc(synth_, channel, 64, 0);  // sustain
+        fluid_synth_cc(synth_, channel, 66, 0);  // sostenuto
+        fluid_synth_cc(synth_, channel, 123, 0); // all notes off
+    }
+}
+
+void SoundFontSynth::Render(float* interleaved, int frames)
+{
+    fluid_synth_write_float(synth_, frames, interleaved, 0, 2, interleaved, 1, 2);
+}
+
+} // namespace quenbrook
