@@ -1,0 +1,553 @@
+#include "MidiFile.h"
+
+#include "ByteReader.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <optional>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace quenbrook {
+
+namespace {
+
+using Units = unsigned __int128;
+
+constexpr std::uint32_t DefaultTempo = 500000; // microseconds per quarter note: 120 BPM
+constexpr std::uint64_t LongestSongSeconds = 24 * 60 * 60;
+constexpr std::size_t LargestFileBytes = 64 * 1024 * 1024;
+
+constexpr std::uint8_t SysexStart = 0xF0;
+constexpr std::uint8_t SysexPacket = 0xF7;
+constexpr std::uint8_t MetaEvent = 0xFF;
+constexpr std::uint8_t MetaEndOfTrack = 0x2F;
+constexpr std::uint8_t MetaTempo = 0x51;
+constexpr std::uint8_t TempoMarker = 0xFF; // TrackEvent::status of a tempo change
+
+bool IsTag(std::span<const std::uint8_t> bytes, std::string_view tag)
+{
+    return bytes.size() == tag.size() &&
+           std::equal(bytes.begin(), bytes.end(), tag.begin(),
+                      [](auto b, auto c) { return b == static_cast<std::uint8_t>(c); });
+}
+
+// The bytes ran out in the middle of an event: everything read before it stands.
+struct TrackCutShort
+{
+};
+
+template <typename T> T Need(std::optional<T> value)
+{
+    if (!value)
+        throw TrackCutShort{};
+    return *value;
+}
+
+// An event as found in a track, still on the track's tick clock.
+struct TrackEvent
+{
+    std::uint64_t tick = 0;
+    std::uint32_t tempo = 0; // microseconds per quarter, for a tempo change
+    std::uint32_t sysexOffset = 0;
+    std::uint32_t sysexLength = 0;
+    std::uint8_t status = 0; // channel status, SysexStart, or TempoMarker
+    std::uint8_t data1 = 0;
+    std::uint8_t data2 = 0;
+};
+
+struct Track
+{
+    std::vector<TrackEvent> events; // channel messages, complete sysex messages and tempo changes
+    std::uint64_t endTick = 0;      // tick of the last event of any kind, End of Track included
+    bool hasEvents = false;
+};
+
+// Reads one MTrk chunk. Song-wide sysex bodies go straight into `sysexData`.
+class TrackParser
+{
+  public:
+    TrackParser(ByteReader in, int trackNumber, std::vector<std::uint8_t>& sysexData)
+        : in_(in), trackNumber_(trackNumber), sysexData_(sysexData)
+    {
+    }
+
+    Track parse()
+    {
+        try {
+            while (!in_.atEnd() && readEvent()) {
+            }
+        } catch (const TrackCutShort&) {
+        }
+        return std::move(track_);
+    }
+
+  private:
+    // False after End of Track.
+    bool readEvent()
+    {
+        const std::uint64_t tick = tick_ + readVlq();
+        const std::size_t statusOffset = in_.offset();
+        const std::uint8_t first = Need(in_.u8());
+        if (first < 0x80) {
+            if (running_ == 0)
+                damaged(statusOffset, "a data byte where a status byte was expected");
+            readChannelMessage(tick, running_, first);
+        } else if (first < 0xF0) {
+            readChannelMessage(tick, first, Need(in_.u8()));
+        } else if (first == SysexStart || first == SysexPacket) {
+            readSysexPacket(tick, first);
+        } else if (first == MetaEvent) {
+            if (!readMeta(tick))
+                return false;
+        } else {
+            damaged(statusOffset, "the undefined status byte " + Hex(first));
+        }
+        return true;
+    }
+
+    void readChannelMessage(std::uint64_t tick, std::uint8_t status, std::uint8_t data1)
+    {
+        const std::uint8_t kind = status & 0xF0;
+        const bool oneDataByte = kind == 0xC0 || kind == 0xD0;
+        const std::size_t data2Offset = in_.offset();
+        const std::uint8_t data2 = oneDataByte ? 0 : Need(in_.u8());
+        if (data1 >= 0x80 || data2 >= 0x80)
+            damaged(data2Offset - 1, "a channel message is missing data bytes");
+        running_ = status;
+        commit(tick, TrackEvent{.tick = tick, .status = status, .data1 = data1, .data2 = data2});
+    }
+
+    void readSysexPacket(std::uint64_t tick, std::uint8_t kind)
+    {
+        const std::uint32_t length = readVlq();
+        const auto body = Need(in_.bytes(length));
+        running_ = 0;
+        markEvent(tick);
+        if (kind == SysexStart) {
+            // An unfinished message followed by a new one never completes: it is dropped, not sent half.
+            pending_.assign(body.begin(), body.end());
+            pendingActive_ = true;
+        } else if (pendingActive_) {
+            pending_.insert(pending_.end(), body.begin(), body.end());
+        } else {
+            readEscape(tick, body);
+            return;
+        }
+        if (!body.empty() && body.back() == SysexPacket) {
+            pendingActive_ = false;
+            appendSysex(tick, std::span<const std::uint8_t>(pending_).first(pending_.size() - 1));
+        }
+    }
+
+    // Raw bytes for the device. Only a complete sysex message is of use to a synthesizer.
+    void readEscape(std::uint64_t tick, std::span<const std::uint8_t> body)
+    {
+        if (body.empty() || body.front() != SysexStart)
+            return;
+        body = body.subspan(1);
+        if (!body.empty() && body.back() == SysexPacket)
+            body = body.first(body.size() - 1);
+        appendSysex(tick, body);
+    }
+
+    // False for End of Track.
+    bool readMeta(std::uint64_t tick)
+    {
+        const std::uint8_t type = Need(in_.u8());
+        const std::uint32_t length = readVlq();
+        const auto body = Need(in_.bytes(length));
+        running_ = 0;
+        markEvent(tick);
+        if (type == MetaEndOfTrack)
+            return false;
+        // A tempo of the wrong length is still read when it holds the three bytes; a tempo of 0 has no
+        // meaning.
+        if (type == MetaTempo && body.size() >= 3) {
+            const std::uint32_t tempo =
+                (std::uint32_t{body[0]} << 16) | (std::uint32_t{body[1]} << 8) | body[2];
+            if (tempo != 0)
+                commit(tick, TrackEvent{.tick = tick, .tempo = tempo, .status = TempoMarker});
+        }
+        return true;
+    }
+
+    void appendSysex(std::uint64_t tick, std::span<const std::uint8_t> body)
+    {
+        if (body.size() > std::numeric_limits<std::uint32_t>::max() - sysexData_.size())
+            throw MidiFileError("the file holds too much system-exclusive data");
+        const auto offset = static_cast<std::uint32_t>(sysexData_.size());
+        sysexData_.insert(sysexData_.end(), body.begin(), body.end());
+        commit(tick, TrackEvent{.tick = tick,
+                                .sysexOffset = offset,
+                                .sysexLength = static_cast<std::uint32_t>(body.size()),
+                                .status = SysexStart});
+    }
+
+    void commit(std::uint64_t tick, const TrackEvent& event)
+    {
+        track_.events.push_back(event);
+        markEvent(tick);
+    }
+
+    void markEvent(std::uint64_t tick)
+    {
+        tick_ = tick;
+        track_.endTick = tick;
+        track_.hasEvents = true;
+    }
+
+    // Deltas are at most four bytes (28 bits); a longer one means the track is not what it claims to be.
+    std::uint32_t readVlq()
+    {
+        const std::size_t start = in_.offset();
+        std::uint32_t value = 0;
+        for (int i = 0; i < 4; ++i) {
+            const std::uint8_t byte = Need(in_.u8());
+            value = (value << 7) | (byte & 0x7Fu);
+            if ((byte & 0x80) == 0)
+                return value;
+        }
+        damaged(start, "a variable-length number longer than 4 bytes");
+    }
+
+    [[noreturn]] void damaged(std::size_t offset, const std::string& what) const
+    {
+        throw MidiFileError("track " + std::to_string(trackNumber_) + " is damaged at byte " +
+                            std::to_string(offset) + ": " + what);
+    }
+
+    static std::string Hex(std::uint8_t byte)
+    {
+        static constexpr char Digits[] = "0123456789ABCDEF";
+        return std::string("0x") + Digits[byte >> 4] + Digits[byte & 0xF];
+    }
+
+    ByteReader in_;
+    int trackNumber_;
+    std::vector<std::uint8_t>& sysexData_;
+    Track track_;
+    std::uint64_t tick_ = 0;
+    std::uint8_t running_ = 0;
+    std::vector<std::uint8_t> pending_; // an F0 message waiting for its F7 continuation packets
+    bool pendingActive_ = false;
+};
+
+// How ticks become time. Times are kept exactly as integers in `unitsPerSecond` units.
+struct TimeBase
+{
+    bool smpte = false;
+    std::uint64_t unitsPerSecond = 0;
+    std::uint64_t unitsPerSmpteTick = 0;
+};
+
+TimeBase ReadDivision(std::uint16_t division)
+{
+    if ((division & 0x8000) == 0) {
+        if (division == 0)
+            throw MidiFileError("the time division is 0");
+        // One unit is a microsecond-tick: ticks x microseconds per quarter, over ticks per quarter.
+        return TimeBase{.unitsPerSecond = std::uint64_t{division} * 1000000};
+    }
+    const int framesPerSecond = 256 - (division >> 8); // the high byte is negative
+    const std::uint64_t ticksPerFrame = division & 0xFF;
+    if (ticksPerFrame == 0)
+        throw MidiFileError("the time division is 0");
+    switch (framesPerSecond) {
+    case 24:
+    case 25:
+    case 30:
+        return TimeBase{
+            .smpte = true, .unitsPerSecond = framesPerSecond * ticksPerFrame, .unitsPerSmpteTick = 1};
+    case 29: // 29.97 frames per second, drop-frame
+        return TimeBase{.smpte = true, .unitsPerSecond = 30000 * ticksPerFrame, .unitsPerSmpteTick = 1001};
+    default:
+        throw MidiFileError("the SMPTE frame rate " + std::to_string(framesPerSecond) + " is not valid");
+    }
+}
+
+// Exact time of a tick on one tempo map, without accumulated rounding.
+class TempoClock
+{
+  public:
+    TempoClock(const TimeBase& base, Units origin) : base_(base), segmentStart_(origin) {}
+
+    Units at(std::uint64_t tick) const
+    {
+        if (base_.smpte)
+            return segmentStart_ + Units{tick} * base_.unitsPerSmpteTick;
+        return segmentStart_ + Units{tick - segmentTick_} * tempo_;
+    }
+
+    void setTempo(std::uint64_t tick, std::uint32_t tempo)
+    {
+        if (base_.smpte)
+            return; // SMPTE time is absolute
+        segmentStart_ = at(tick);
+        segmentTick_ = tick;
+        tempo_ = tempo;
+    }
+
+  private:
+    TimeBase base_;
+    Units segmentStart_ = 0;
+    std::uint64_t segmentTick_ = 0;
+    std::uint32_t tempo_ = DefaultTempo;
+};
+
+class SampleClock
+{
+  public:
+    SampleClock(const TimeBase& base, int sampleRate)
+        : unitsPerSecond_(base.unitsPerSecond), sampleRate_(static_cast<std::uint64_t>(sampleRate)),
+          limit_(Units{base.unitsPerSecond} * LongestSongSeconds)
+    {
+    }
+
+    std::int64_t toSample(Units time) const
+    {
+        if (time > limit_)
+            throw MidiFileError("the song would play for more than 24 hours");
+        return static_cast<std::int64_t>((time * sampleRate_ + unitsPerSecond_ / 2) / unitsPerSecond_);
+    }
+
+  private:
+    Units unitsPerSecond_;
+    Units sampleRate_;
+    Units limit_;
+};
+
+MidiEvent ToMidiEvent(const TrackEvent& event, std::int64_t sample)
+{
+    return MidiEvent{.sample = sample,
+                     .status = event.status,
+                     .data1 = event.data1,
+                     .data2 = event.data2,
+                     .sysexOffset = event.sysexOffset,
+                     .sysexLength = event.sysexLength};
+}
+
+// Plays `events` on `clock`; tempo changes steer the clock and are not passed on.
+void PlaceEvents(const std::vector<TrackEvent>& events, TempoClock& clock, const SampleClock& samples,
+                 MidiSong& song)
+{
+    for (const TrackEvent& event : events) {
+        if (event.status == TempoMarker)
+            clock.setTempo(event.tick, event.tempo);
+        else
+            song.events.push_back(ToMidiEvent(event, samples.toSample(clock.at(event.tick))));
+    }
+}
+
+// Formats 0 and 1: all tracks on one tempo map; at equal ticks, track order then order within the track.
+void PlaceSimultaneous(std::vector<Track>& tracks, const TimeBase& base, const SampleClock& samples,
+                       MidiSong& song)
+{
+    std::vector<TrackEvent> merged;
+    std::uint64_t endTick = 0;
+    for (Track& track : tracks) {
+        merged.insert(merged.end(), track.events.begin(), track.events.end());
+        endTick = std::max(endTick, track.endTick);
+        track.events = {};
+    }
+    std::stable_sort(merged.begin(), merged.end(),
+                     [](const TrackEvent& a, const TrackEvent& b) { return a.tick < b.tick; });
+    TempoClock clock(base, 0);
+    PlaceEvents(merged, clock, samples, song);
+    song.endSample = samples.toSample(clock.at(endTick));
+}
+
+// Format 2: each track starts where the previous one ended, at 120 BPM until its own tempo says otherwise.
+void PlaceSequential(const std::vector<Track>& tracks, const TimeBase& base, const SampleClock& samples,
+                     MidiSong& song)
+{
+    Units trackStart = 0;
+    for (const Track& track : tracks) {
+        TempoClock clock(base, trackStart);
+        PlaceEvents(track.events, clock, samples, song);
+        trackStart = clock.at(track.endTick);
+        samples.toSample(trackStart); // refuses an overlong song before the next start can grow further
+    }
+    song.endSample = samples.toSample(trackStart);
+}
+
+struct SmfHeader
+{
+    std::uint16_t format = 0;
+    TimeBase timeBase;
+};
+
+SmfHeader ReadHeader(ByteReader& in)
+{
+    if (!in.consumeTag("MThd"))
+        throw MidiFileError("not a MIDI file");
+    const auto length = in.u32be();
+    if (!length || in.remaining() < 6)
+        throw MidiFileError("the MIDI header is cut short");
+    if (*length < 6)
+        throw MidiFileError("the MIDI header is too short");
+    SmfHeader header;
+    header.format = *in.u16be();
+    in.u16be(); // the track count: the MTrk chunks really present are what counts
+    const std::uint16_t division = *in.u16be();
+    if (header.format > 2)
+        throw MidiFileError("the MIDI format " + std::to_string(header.format) + " is not supported");
+    header.timeBase = ReadDivision(division);
+    in.upTo(*length - 6);
+    return header;
+}
+
+// Every MTrk chunk present, bounded by the bytes there; other chunks are skipped.
+std::vector<Track> ReadTracks(ByteReader& in, std::vector<std::uint8_t>& sysexData)
+{
+    std::vector<Track> tracks;
+    while (in.remaining() >= 8) {
+        const auto name = *in.bytes(4);
+        const std::uint32_t length = *in.u32be();
+        const std::size_t origin = in.offset();
+        const auto body = in.upTo(length);
+        if (IsTag(name, "MTrk"))
+            tracks.push_back(
+                TrackParser(ByteReader(body, origin), static_cast<int>(tracks.size()) + 1, sysexData)
+                    .parse());
+    }
+    return tracks;
+}
+
+MidiSong ParseSmf(ByteReader in, int sampleRate)
+{
+    const SmfHeader header = ReadHeader(in);
+    MidiSong song;
+    std::vector<Track> tracks = ReadTracks(in, song.sysexData);
+    if (tracks.empty())
+        throw MidiFileError("the file holds no track");
+    if (std::none_of(tracks.begin(), tracks.end(), [](const Track& t) { return t.hasEvents; }))
+        throw MidiFileError("no track holds any event");
+    const SampleClock samples(header.timeBase, sampleRate);
+    if (header.format == 2)
+        PlaceSequential(tracks, header.timeBase, samples, song);
+    else
+        PlaceSimultaneous(tracks, header.timeBase, samples, song);
+    return song;
+}
+
+// RIFF "RMID": the Standard MIDI File is the "data" chunk.
+MidiSong ParseRmid(ByteReader in, int sampleRate)
+{
+    in.upTo(8); // "RIFF" and a size that is often wrong: the chunks present are what counts
+    if (!in.consumeTag("RMID"))
+        throw MidiFileError("not a MIDI file (a RIFF file of another kind)");
+    while (in.remaining() >= 8) {
+        const auto name = *in.bytes(4);
+        const std::uint32_t length = *in.u32le();
+        const std::size_t origin = in.offset();
+        const auto body = in.upTo(length);
+        if (IsTag(name, "data"))
+            return ParseSmf(ByteReader(body, origin), sampleRate);
+        in.upTo(length % 2); // chunks are padded to an even length
+    }
+    throw MidiFileError("the RMID file holds no MIDI data");
+}
+
+// Closes a descriptor on every way out.
+class FileDescriptor
+{
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+MidiFileError SystemError(const char* what, int error)
+{
+    return MidiFileError(std::string(what) + " (" + std::strerror(error) + ")");
+}
+
+void RequireReadableRegularFile(const struct stat& info)
+{
+    if (S_ISDIR(info.st_mode))
+        throw MidiFileError("this is a folder, not a MIDI file");
+    if (!S_ISREG(info.st_mode))
+        throw MidiFileError("this is not a regular file (a pipe, socket or device), not a MIDI file");
+    if (info.st_size > static_cast<off_t>(LargestFileBytes))
+        throw MidiFileError("the file is too large for a MIDI file");
+}
+
+// The whole file, never more than LargestFileBytes: the file's real size bounds everything after.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    // A FIFO or device is refused before it is opened for reading, which could block.
+    if (::stat(path.c_str(), &info) != 0)
+        throw SystemError("the file cannot be read", errno);
+    RequireReadableRegularFile(info);
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.get() < 0)
+        throw SystemError("the file cannot be read", errno);
+    if (::fstat(file.get(), &info) != 0)
+        throw SystemError("the file cannot be read", errno);
+    RequireReadableRegularFile(info); // it may have been replaced in between
+
+    std::vector<std::uint8_t> data(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == data.size()) {
+            if (size > LargestFileBytes)
+                throw MidiFileError("the file is too large for a MIDI file");
+            data.resize(std::min(size * 2 + 4096, LargestFileBytes + 1));
+        }
+        const ssize_t got = ::read(file.get(), data.data() + size, data.size() - size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw SystemError("the file cannot be read", errno);
+        if (got == 0)
+            break;
+        size += static_cast<std::size_t>(got);
+    }
+    if (size > LargestFileBytes)
+        throw MidiFileError("the file is too large for a MIDI file");
+    data.resize(size);
+    return data;
+}
+
+} // namespace
+
+MidiSong ParseMidi(std::span<const std::uint8_t> bytes, int sampleRate)
+{
+    if (sampleRate <= 0)
+        throw MidiFileError("the sample rate must be positive");
+    if (bytes.empty())
+        throw MidiFileError("the file is empty");
+    ByteReader in(bytes);
+    if (bytes.size() >= 4 && IsTag(bytes.first(4), "RIFF"))
+        return ParseRmid(in, sampleRate);
+    return ParseSmf(in, sampleRate);
+}
+
+MidiSong ReadMidiFile(const std::string& path, int sampleRate)
+{
+    try {
+        return ParseMidi(ReadWholeFile(path), sampleRate);
+    } catch (const MidiFileError& error) {
+        throw MidiFileError(path + ": " + error.what());
+    }
+}
+
+} // namespace quenbrook

@@ -1,0 +1,319 @@
+#include "MidiFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+using namespace quenbrook;
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes operator+(Bytes a, const Bytes& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Bytes Text(const std::string& s)
+{
+    return Bytes(s.begin(), s.end());
+}
+
+Bytes Vlq(std::uint32_t value)
+{
+    Bytes out{static_cast<std::uint8_t>(value & 0x7F)};
+    while (value >>= 7)
+        out.insert(out.begin(), static_cast<std::uint8_t>(0x80 | (value & 0x7F)));
+    return out;
+}
+
+Bytes Be32(std::uint32_t v)
+{
+    return {std::uint8_t(v >> 24), std::uint8_t(v >> 16), std::uint8_t(v >> 8), std::uint8_t(v)};
+}
+
+Bytes Le32(std::uint32_t v)
+{
+    return {std::uint8_t(v), std::uint8_t(v >> 8), std::uint8_t(v >> 16), std::uint8_t(v >> 24)};
+}
+
+Bytes Be16(std::uint16_t v)
+{
+    return {std::uint8_t(v >> 8), std::uint8_t(v)};
+}
+
+Bytes Header(std::uint16_t format, std::uint16_t tracks, std::uint16_t division)
+{
+    return Text("MThd") + Be32(6) + Be16(format) + Be16(tracks) + Be16(division);
+}
+
+Bytes Chunk(const std::string& name, const Bytes& body)
+{
+    return Text(name) + Be32(body.size()) + body;
+}
+Bytes Track(const Bytes& body)
+{
+    return Chunk("MTrk", body);
+}
+Bytes At(std::uint32_t delta, const Bytes& event)
+{
+    return Vlq(delta) + event;
+}
+Bytes Tempo(std::uint32_t us)
+{
+    return {0xFF, 0x51, 0x03, std::uint8_t(us >> 16), std::uint8_t(us >> 8), std::uint8_t(us)};
+}
+const Bytes Eot{0xFF, 0x2F, 0x00};
+
+struct Expected
+{
+    std::int64_t sample;
+    std::uint8_t status;
+    std::uint8_t data1 = 0;
+    std::uint8_t data2 = 0;
+    Bytes sysex = {};
+};
+
+struct Case
+{
+    std::string name;
+    Bytes file;
+    std::vector<Expected> events;
+    std::int64_t endSample = 0;
+    std::string error = {}; // a substring of the refusal; empty when the file is to be read
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// At 44100 Hz, 96 ticks per quarter and 120 BPM: one quarter = 96 ticks = 22050 samples.
+constexpr std::uint16_t Ppq = 96;
+const Bytes NoteOn{0x90, 0x3C, 0x64};
+const Bytes NoteOff{0x80, 0x3C, 0x00};
+const Bytes Format0 = Header(0, 1, Ppq);
+
+std::vector<Case> Cases()
+{
+    const Bytes simpleTrack = Track(At(0, NoteOn) + At(96, NoteOff) + At(0, Eot));
+    const Bytes simpleFile = Format0 + simpleTrack;
+    const std::vector<Expected> simpleEvents{{0, 0x90, 0x3C, 0x64}, {22050, 0x80, 0x3C, 0x00}};
+    return {
+        {"Format0", simpleFile, simpleEvents, 22050},
+        {"Format1MergesByTimeThenTrackAndSharesTempo",
+         Header(1, 3, Ppq) + Track(At(0, Tempo(1000000)) + At(0, {0xC0, 0x05}) + At(96, Eot)) +
+             Track(At(0, {0x91, 0x40, 0x64}) + At(0, {0xB1, 0x07, 0x50}) + At(96, {0x81, 0x40, 0}) +
+                   At(0, Eot)) +
+             Track(At(96, {0x92, 0x43, 0x64}) + At(0, Eot)),
+         {{0, 0xC0, 0x05},
+          {0, 0x91, 0x40, 0x64},
+          {0, 0xB1, 0x07, 0x50},
+          {44100, 0x81, 0x40},
+          {44100, 0x92, 0x43, 0x64}},
+         44100},
+        {"Format2PlaysTracksInTurnEachFrom120Bpm",
+         Header(2, 3, Ppq) + Track(At(0, NoteOn) + At(96, Eot)) +
+             Track(At(0, Tempo(1000000)) + At(96, {0x90, 0x3E, 0x64}) + At(0, Eot)) +
+             Track(At(96, {0x90, 0x40, 0x64}) + At(0, Eot)),
+         {{0, 0x90, 0x3C, 0x64}, {66150, 0x90, 0x3E, 0x64}, {88200, 0x90, 0x40, 0x64}},
+         88200},
+        {"Smpte25x40IsOneMillisecondPerTickWhateverTheTempo",
+         Header(0, 1, 0xE728) +
+             Track(At(0, Tempo(1000000)) + At(10, NoteOn) + At(1, NoteOff) + At(1000, Eot)),
+         {{441, 0x90, 0x3C, 0x64}, {485, 0x80, 0x3C, 0}},
+         44585},
+        {"Smpte2997",
+         Header(0, 1, 0xE301) + Track(At(30, NoteOn) + At(0, Eot)),
+         {{44144, 0x90, 0x3C, 0x64}},
+         44144},
+        {"RunningStatusIncludingOneDataByteMessages",
+         Format0 +
+             Track(At(0, NoteOn) + At(48, {0x3C, 0x00}) + At(0, {0xC0, 0x05}) + At(1, {0x07}) + At(0, Eot)),
+         {{0, 0x90, 0x3C, 0x64}, {11025, 0x90, 0x3C, 0}, {11025, 0xC0, 0x05}, {11255, 0xC0, 0x07}},
+         11255},
+        {"RunningStatusCancelledByMeta",
+         Format0 + Track(At(0, NoteOn) + At(0, {0xFF, 0x01, 0x01, 'x'}) + At(0, {0x3E, 0x64}) + At(0, Eot)),
+         {},
+         0,
+         "a data byte where a status byte was expected"},
+        {"SysexPlain",
+         Format0 + Track(At(0, {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7}) + At(10, Eot)),
+         {{0, 0xF0, 0, 0, {0x7E, 0x7F, 0x09, 0x01}}},
+         2297},
+        {"SysexContinuedIsSentWhenComplete",
+         Format0 + Track(At(0, {0xF0, 0x03, 0x43, 0x12, 0x00}) + At(96, NoteOn) +
+                         At(0, {0xF7, 0x03, 0x43, 0x12, 0xF7}) + At(0, Eot)),
+         {{22050, 0x90, 0x3C, 0x64}, {22050, 0xF0, 0, 0, {0x43, 0x12, 0x00, 0x43, 0x12}}},
+         22050},
+        {"SysexEscapes",
+         Format0 + Track(At(0, {0xF7, 0x02, 0xF3, 0x01}) + At(0, {0xF7, 0x04, 0xF0, 0x7E, 0x01, 0xF7}) +
+                         At(0, Eot)),
+         {{0, 0xF0, 0, 0, {0x7E, 0x01}}},
+         0},
+        {"RmidWrapper",
+         Text("RIFF") + Le32(999) + Text("RMID") + Text("LIST") + Le32(3) + Bytes{1, 2, 3, 0} + Text("data") +
+             Le32(simpleFile.size()) + simpleFile,
+         simpleEvents, 22050},
+        {"AlienChunkSkipped", Format0 + Chunk("XFIH", {1, 2, 3, 4, 5}) + simpleTrack, simpleEvents, 22050},
+        {"HeaderLength8",
+         Text("MThd") + Be32(8) + Be16(0) + Be16(1) + Be16(Ppq) + Bytes{0xAA, 0xBB} + simpleTrack,
+         simpleEvents, 22050},
+        {"MissingEndOfTrackAndTrackCountOverstated",
+         Header(1, 5, Ppq) + Track(At(0, NoteOn) + At(96, NoteOff)), simpleEvents, 22050},
+        {"TrackLengthPastEndOfFile", Format0 + Text("MTrk") + Be32(1000) + At(0, NoteOn) + At(96, NoteOff),
+         simpleEvents, 22050},
+        {"FileCutMidEvent",
+         Format0 + Text("MTrk") + Be32(12) + At(0, NoteOn) + At(96, NoteOff) + At(96, {0x90, 0x3C}),
+         simpleEvents, 22050},
+        {"TempoOfWrongLengthUsedWhenItHoldsThreeBytes",
+         Format0 + Track(At(0, {0xFF, 0x51, 0x02, 0x07, 0xA1}) +
+                         At(0, {0xFF, 0x51, 0x04, 0x0F, 0x42, 0x40, 0x00}) + At(96, NoteOn) + At(0, Eot)),
+         {{44100, 0x90, 0x3C, 0x64}},
+         44100},
+        {"LateEndOfTrackExtendsTheSong",
+         Format0 + Track(At(0, NoteOn) + At(960, Eot)),
+         {{0, 0x90, 0x3C, 0x64}},
+         220500},
+        {"LateTempoCountsTowardTheEnd",
+         Format0 + Track(At(0, NoteOn) + At(192, Tempo(250000))),
+         {{0, 0x90, 0x3C, 0x64}},
+         44100},
+        {"OnlyMetaEventsIsSilence",
+         Format0 + Track(At(0, {0xFF, 0x03, 0x02, 'h', 'i'}) + At(960, Eot)),
+         {},
+         220500},
+        {"NotMidi", Text("hello, world"), {}, 0, "not a MIDI file"},
+        {"Empty", {}, {}, 0, "the file is empty"},
+        {"NoEvents", Format0 + Track({}) + Track({}), {}, 0, "no track holds any event"},
+        {"NoTracks", Format0, {}, 0, "no track"},
+        {"DivisionZero", Header(0, 1, 0) + simpleTrack, {}, 0, "the time division is 0"},
+        {"BadSmpteRate", Header(0, 1, 0xE028) + simpleTrack, {}, 0, "frame rate"},
+        {"Over24HoursByTempo",
+         Header(0, 1, 1) + Track(At(0, Tempo(0xFFFFFF)) + At(0x0FFFFFFF, NoteOn) + At(0, Eot)),
+         {},
+         0,
+         "more than 24 hours"},
+        {"Over24HoursByEndOfTrack",
+         Header(0, 1, 1) + Track(At(0, NoteOn) + At(0x0FFFFFFF, Eot)),
+         {},
+         0,
+         "more than 24 hours"},
+        {"VlqLongerThan4Bytes",
+         Format0 + Track(Bytes{0x80, 0x80, 0x80, 0x80, 0x00} + NoteOn),
+         {},
+         0,
+         "longer than 4 bytes"},
+        {"UndefinedStatus", Format0 + Track(At(0, {0xF4}) + At(0, Eot)), {}, 0, "undefined status byte 0xF4"},
+    };
+}
+
+class ParseMidiTest : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(ParseMidiTest, ReadsOrRefuses)
+{
+    const Case& c = GetParam();
+    if (!c.error.empty()) {
+        try {
+            ParseMidi(c.file);
+            FAIL() << "accepted; expected: " << c.error;
+        } catch (const MidiFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        return;
+    }
+    const MidiSong song = ParseMidi(c.file);
+    ASSERT_EQ(song.events.size(), c.events.size());
+    for (std::size_t i = 0; i < c.events.size(); ++i) {
+        const MidiEvent& got = song.events[i];
+        const Expected& want = c.events[i];
+        SCOPED_TRACE("event " + std::to_string(i));
+        EXPECT_EQ(got.sample, want.sample);
+        EXPECT_EQ(got.status, want.status);
+        EXPECT_EQ(got.data1, want.data1);
+        EXPECT_EQ(got.data2, want.data2);
+        if (got.status == 0xF0) {
+            ASSERT_LE(std::uint64_t{got.sysexOffset} + got.sysexLength, song.sysexData.size());
+            const Bytes body(song.sysexData.begin() + got.sysexOffset,
+                             song.sysexData.begin() + got.sysexOffset + got.sysexLength);
+            EXPECT_EQ(body, want.sysex);
+        }
+    }
+    EXPECT_EQ(song.endSample, c.endSample);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ParseMidiTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+
+// Five minutes of beats with a tempo event on each: a reader that rounds per tempo segment or per tick drifts
+// by hundreds of samples; the notes must stay within 1 ms of their ideal times.
+TEST(ParseMidiTiming, TempoOnEveryBeatDoesNotDrift)
+{
+    constexpr int Beats = 1500;
+    constexpr std::uint16_t Division = 480;
+    Bytes body;
+    std::vector<long double> ideal; // seconds
+    long double seconds = 0;
+    for (int beat = 0; beat < Beats; ++beat) {
+        const std::uint32_t tempo = beat % 2 ? 200033 : 200011; // samples per beat end in .45 and .49
+        body = body + At(beat == 0 ? 0 : Division, Tempo(tempo)) + At(0, NoteOn);
+        ideal.push_back(seconds);
+        seconds += tempo / 1e6L;
+    }
+    body = body + At(Division, Eot);
+    const MidiSong song = ParseMidi(Header(0, 1, Division) + Track(body));
+    ASSERT_EQ(song.events.size(), ideal.size());
+    EXPECT_GT(seconds, 299.0L);
+    for (std::size_t i = 0; i < ideal.size(); ++i)
+        ASSERT_LE(std::fabs(song.events[i].sample - ideal[i] * 44100), 44.0L) << "beat " << i;
+    EXPECT_LE(std::fabs(song.endSample - seconds * 44100), 44.0L);
+}
+
+std::string ReadError(const std::string& path)
+{
+    try {
+        ReadMidiFile(path);
+    } catch (const MidiFileError& e) {
+        return e.what();
+    }
+    return "(accepted)";
+}
+
+TEST(ReadMidiFileTest, NamesThePathAndNeverBlocks)
+{
+    std::string dirTemplate = ::testing::TempDir() + "midi_file_XXXXXX";
+    ASSERT_NE(::mkdtemp(dirTemplate.data()), nullptr);
+    const std::string dir = dirTemplate;
+    const std::string missing = dir + "/missing.mid";
+    const std::string fifo = dir + "/pipe.mid";
+    const std::string song = dir + "/song.mid";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0) << std::strerror(errno);
+    const Bytes bytes = Format0 + Track(At(0, NoteOn) + At(96, NoteOff) + At(0, Eot));
+    FILE* out = std::fopen(song.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+
+    EXPECT_EQ(ReadError(missing), missing + ": the file cannot be read (" + std::strerror(ENOENT) + ")");
+    EXPECT_EQ(ReadError(fifo).rfind(fifo + ": ", 0), 0u) << ReadError(fifo);
+    EXPECT_NE(ReadError(dir).find("folder"), std::string::npos);
+    EXPECT_EQ(ReadMidiFile(song).events.size(), 2u);
+
+    ::unlink(song.c_str());
+    ::unlink(fifo.c_str());
+    ::rmdir(dir.c_str());
+}
+
+} // namespace
