@@ -1,0 +1,24 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+namespace quenbrook::cli {
+
+// One file of a command-line batch and what its conversion has reached; progress fields are written by
+// the job's worker thread and read by the display.
+struct BatchJob
+{
+    std::string source;
+    std::string destination;
+    std::int64_t estimatedBytes = 0; // audio length expected before rendering (music plus the longest tail)
+
+    enum class State { Waiting, Running, Converted, Failed };
+    std::atomic<State> state{State::Waiting};
+    std::atomic<std::int64_t> position{0};
+    std::atomic<std::int64_t> size{0};
+    std::string error; // set by the worker before state becomes Failed
+};
+
+} // namespace quenbrook::cli

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "AudioEngine.h"
+#include "BatchJob.h"
+
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace quenbrook::cli {
+
+struct BatchOptions
+{
+    AudioEngineSettings engine;
+    std::string outputFolder; // empty: beside each source
+    int jobs = 1;
+};
+
+// Converts a batch on `jobs` worker threads, each with its own engine. Destination names are picked and
+// reserved under one lock, so two workers never choose the same name.
+class BatchRunner
+{
+  public:
+    explicit BatchRunner(BatchOptions options) : options_(std::move(options)) {}
+
+    // Runs every job to its end; `onFinished` is called (on a worker thread, serialised) after each one.
+    void Run(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
+
+  private:
+    void Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
+    std::string ReserveDestination(const std::string& source);
+
+    BatchOptions options_;
+    std::mutex lock_;
+    std::set<std::string> reserved_;
+    std::size_t next_ = 0;
+};
+
+} // namespace quenbrook::cli
