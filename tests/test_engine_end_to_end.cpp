@@ -1,0 +1,192 @@
+// Real songs through the real FluidSynth, a real SoundFont and the real lame, checked by decoding the MP3.
+
+#include "AudioEngine.h"
+#include "ConvertFile.h"
+#include "MidiFile.h"
+#include "Mp3Decode.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+using namespace quenbrook;
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Demo = QUENBROOK_EXAMPLES "/demo.mid";
+const std::string Short = QUENBROOK_TEST_DATA "/short.mid";
+
+AudioEngineSettings SmallFont()
+{
+    AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    return settings;
+}
+
+// What the callback does is steered from here, as it is a plain function.
+struct Steering
+{
+    std::int64_t position = 0;
+    std::int64_t size = 0;
+    int calls = 0;
+    int cancelAtCall = -1;
+    int signalAtCall = -1;
+    int signal = 0;
+} steering;
+
+// Signals every child of this process: the encoder is the only one.
+void SignalChildren(int signal)
+{
+    for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+        std::ifstream children(task.path() / "children");
+        for (pid_t pid; children >> pid;)
+            kill(pid, signal);
+    }
+}
+
+void Steer(std::int64_t position, std::int64_t size, bool& cancel)
+{
+    steering.position = position;
+    steering.size = size;
+    ++steering.calls;
+    if (steering.calls == steering.cancelAtCall)
+        cancel = true;
+    if (steering.calls == steering.signalAtCall)
+        SignalChildren(steering.signal);
+}
+
+class EngineEndToEndTest : public testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        steering = {};
+        engine.Start(SmallFont());
+    }
+    AudioEngine engine;
+    TempDir dir;
+};
+
+TEST_F(EngineEndToEndTest, ExampleSongConvertsToItsLengthPlusTail)
+{
+    const std::string mp3 = dir / "demo.mp3";
+    ASSERT_TRUE(ConvertFile(engine, Demo, mp3, Steer)) << engine.LastError();
+
+    // The last call reports 100%: the exact total is known by then.
+    EXPECT_EQ(steering.position, steering.size);
+    const double music = ReadMidiFile(Demo).endSample / 44100.0;
+    const double total = steering.size / 4 / 44100.0;
+    EXPECT_GE(total, music);
+    EXPECT_LE(total, music + 10.0);
+
+    const auto decoded = DecodeMp3(mp3);
+    EXPECT_NEAR(Seconds(decoded), total, 0.3);
+    EXPECT_GT(PeakOf(decoded), 1000) << "the MP3 is silent";
+}
+
+TEST_F(EngineEndToEndTest, CancelLeavesAShorterDecodableFile)
+{
+    steering.cancelAtCall = 3;
+    const std::string mp3 = dir / "cancelled.mp3";
+    EXPECT_FALSE(ConvertFile(engine, Demo, mp3, Steer));
+    const auto decoded = DecodeMp3(mp3);
+    ASSERT_FALSE(decoded.empty());
+    EXPECT_LT(Seconds(decoded), 1.0);
+}
+
+TEST_F(EngineEndToEndTest, HeldNoteWithoutNoteOffStillEnds)
+{
+    const std::string held = QUENBROOK_TEST_DATA "/held_note.mid";
+    ASSERT_TRUE(ConvertFile(engine, held, dir / "held.mp3", Steer)) << engine.LastError();
+    EXPECT_LE(steering.size / 4 / 44100.0, ReadMidiFile(held).endSample / 44100.0 + 10.0);
+}
+
+struct EncoderFault
+{
+    const char* name;
+    std::string encoderPath;
+    int signalAtCall;
+    int signal;
+    bool destinationInMissingFolder;
+};
+
+std::ostream& operator<<(std::ostream& out, const EncoderFault& fault)
+{
+    return out << fault.name;
+}
+
+class EncoderFaultTest : public EngineEndToEndTest, public testing::WithParamInterface<EncoderFault>
+{
+};
+
+TEST_P(EncoderFaultTest, FailsWithAReasonAndTheNextFileConverts)
+{
+    const EncoderFault& fault = GetParam();
+    AudioEngineSettings settings = SmallFont();
+    settings.encoderStallTimeoutMs = 1500;
+    if (!fault.encoderPath.empty())
+        settings.encoderPath = fault.encoderPath;
+    engine.Start(settings);
+    steering.signalAtCall = fault.signalAtCall;
+    steering.signal = fault.signal;
+
+    const std::string destination =
+        fault.destinationInMissingFolder ? dir / "missing/out.mp3" : dir / "out.mp3";
+    EXPECT_FALSE(ConvertFile(engine, Demo, destination, Steer));
+    EXPECT_FALSE(engine.LastError().empty());
+
+    settings.encoderPath = "lame";
+    engine.Start(settings);
+    EXPECT_TRUE(ConvertFile(engine, Short, dir / "next.mp3", nullptr)) << engine.LastError();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EncoderFaultTest,
+                         testing::Values(EncoderFault{"Missing", "/nonexistent/lame", -1, 0, false},
+                                         EncoderFault{"NotExecutable", "/etc/hostname", -1, 0, false},
+                                         EncoderFault{"KilledMidFile", "", 5, SIGKILL, false},
+                                         EncoderFault{"StopsReading", "", 2, SIGSTOP, false},
+                                         EncoderFault{"CannotWriteDestination", "", -1, 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EngineEndToEndTest, MissingOrBrokenSoundFontFailsWithoutWritingAnything)
+{
+    const std::string notAFont = dir / "not.sf2";
+    std::ofstream(notAFont) << "RIFF....sfbk but not really";
+    for (const std::string& font : {dir / "absent.sf2", notAFont}) {
+        AudioEngineSettings settings;
+        settings.soundFontPath = font;
+        engine.Start(settings);
+        EXPECT_FALSE(ConvertFile(engine, Short, dir / "silent.mp3", nullptr));
+        EXPECT_NE(engine.LastError().find("SoundFont"), std::string::npos) << engine.LastError();
+        EXPECT_FALSE(fs::exists(dir / "silent.mp3"));
+    }
+}
+
+TEST_F(EngineEndToEndTest, DestinationNamesReachTheEncoderWhole)
+{
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.Path());
+    for (const std::string name :
+         {"with space.mp3", "a \"quoted\" name.mp3", "-leading-dash.mp3", "ünïcødé 音楽.mp3"}) {
+        EXPECT_TRUE(ConvertFile(engine, Short, name, nullptr)) << name << ": " << engine.LastError();
+        EXPECT_TRUE(fs::is_regular_file(dir.Path() / name)) << name;
+        EXPECT_FALSE(DecodeMp3((dir.Path() / name).string()).empty()) << name;
+    }
+    fs::current_path(previous);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 4);
+}
+
+TEST_F(EngineEndToEndTest, BadMidiFilesAreRefusedWithTheirReason)
+{
+    EXPECT_FALSE(ConvertFile(engine, QUENBROOK_TEST_DATA "/not_midi.mid", dir / "x.mp3", nullptr));
+    EXPECT_NE(engine.LastError().find("not_midi.mid"), std::string::npos) << engine.LastError();
+    EXPECT_FALSE(ConvertFile(engine, dir / "absent.mid", dir / "y.mp3", nullptr));
+    EXPECT_NE(engine.LastError().find("absent.mid"), std::string::npos) << engine.LastError();
+    EXPECT_FALSE(fs::exists(dir / "x.mp3"));
+}
+
+} // namespace
