@@ -22,14 +22,19 @@ void PeakLimiter::Process(float* interleaved, std::size_t frames)
         const float peak = std::max(std::fabs(sample[0]), std::fabs(sample[1]));
         const float required = peak > ceiling_ ? ceiling_ / peak : 1.0f;
 
-        // Instant attack, slow release: never above what this frame requires.
-        released_ = std::min(required, 1.0f - (1.0f - released_) * releaseCoefficient_);
+        // Instant attack, slow release: never above what this frame requires. The release works on the
+        // reduction (1 - gain), which float can shrink all the way; 1 - gain itself would stall near 1.
+        reduction_ = std::max(1.0f - required, reduction_ * releaseCoefficient_);
+        // The last thousandth of a decibel is not worth seconds of creeping back: be transparent again.
+        if (reduction_ < 1.0e-4f)
+            reduction_ = 0.0f;
+        const float released = 1.0f - reduction_;
 
         // Hold: the minimum over the last `window` frames.
-        while (minSize_ > 0 && minGain_[(minHead_ + minSize_ - 1) % window] >= released_)
+        while (minSize_ > 0 && minGain_[(minHead_ + minSize_ - 1) % window] >= released)
             --minSize_;
         minIndex_[(minHead_ + minSize_) % window] = frame_;
-        minGain_[(minHead_ + minSize_) % window] = released_;
+        minGain_[(minHead_ + minSize_) % window] = released;
         ++minSize_;
         if (minIndex_[minHead_] + window <= frame_) {
             minHead_ = (minHead_ + 1) % window;

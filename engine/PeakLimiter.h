@@ -24,7 +24,7 @@ class PeakLimiter
     float ceiling_;
     std::size_t lookAhead_;
     float releaseCoefficient_;
-    float released_ = 1.0f; // required gain after instant attack and slow release
+    float reduction_ = 0.0f; // 1 - the gain after instant attack and slow release
 
     // Sliding minimum over the last lookAhead_ gains (monotonic queue of frame index and gain).
     std::vector<std::size_t> minIndex_;
