@@ -55,6 +55,9 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
         if (!converted) {
             job->error = engine.LastError().empty() ? "the conversion did not reach the end of the song"
                                                     : engine.LastError();
+            // The reader names the file itself; the display names it already.
+            if (job->error.rfind(job->source + ": ", 0) == 0)
+                job->error.erase(0, job->source.size() + 2);
         }
         job->state = converted ? BatchJob::State::Converted : BatchJob::State::Failed;
         std::lock_guard guard(lock_);
