@@ -14,9 +14,45 @@ PeakLimiter::PeakLimiter(int sampleRate, float ceiling, double lookAheadMs, doub
 {
 }
 
+namespace {
+
+inline std::size_t Next(std::size_t index, std::size_t size)
+{
+    return index + 1 == size ? 0 : index + 1;
+}
+
+float BlockPeak(const float* interleaved, std::size_t frames)
+{
+    float peak = 0.0f;
+    for (std::size_t i = 0; i < 2 * frames; ++i)
+        peak = std::max(peak, std::fabs(interleaved[i]));
+    return peak;
+}
+
+} // namespace
+
 void PeakLimiter::Process(float* interleaved, std::size_t frames)
 {
     const std::size_t window = lookAhead_;
+    const std::size_t delayFrames = lookAhead_ - 1;
+
+    // Most blocks of most songs need no limiting at all: then only the delay applies.
+    if (reduction_ == 0.0f && heldSum_ == static_cast<double>(window) &&
+        BlockPeak(interleaved, frames) <= ceiling_) {
+        for (std::size_t i = 0; i < frames; ++i) {
+            std::swap(interleaved[2 * i], delay_[2 * delayPos_]);
+            std::swap(interleaved[2 * i + 1], delay_[2 * delayPos_ + 1]);
+            delayPos_ = Next(delayPos_, delayFrames);
+        }
+        frame_ += frames;
+        heldSlot_ = (heldSlot_ + frames) % window;
+        minHead_ = 0;
+        minSize_ = 1;
+        minIndex_[0] = frame_ - 1;
+        minGain_[0] = 1.0f;
+        return;
+    }
+
     for (std::size_t i = 0; i < frames; ++i, ++frame_) {
         float* sample = interleaved + 2 * i;
         const float peak = std::max(std::fabs(sample[0]), std::fabs(sample[1]));
@@ -30,26 +66,34 @@ void PeakLimiter::Process(float* interleaved, std::size_t frames)
             reduction_ = 0.0f;
         const float released = 1.0f - reduction_;
 
-        // Hold: the minimum over the last `window` frames.
-        while (minSize_ > 0 && minGain_[(minHead_ + minSize_ - 1) % window] >= released)
-            --minSize_;
-        minIndex_[(minHead_ + minSize_) % window] = frame_;
-        minGain_[(minHead_ + minSize_) % window] = released;
-        ++minSize_;
-        if (minIndex_[minHead_] + window <= frame_) {
-            minHead_ = (minHead_ + 1) % window;
+        // Hold: the minimum over the last `window` frames (a monotonic queue in a ring). Dropping the
+        // expired front first keeps at most window - 1 entries before the push.
+        if (minSize_ > 0 && minIndex_[minHead_] + window <= frame_) {
+            minHead_ = Next(minHead_, window);
             --minSize_;
         }
+        std::size_t tail = minHead_ + minSize_;
+        if (tail >= window)
+            tail -= window;
+        while (minSize_ > 0) {
+            const std::size_t back = tail == 0 ? window - 1 : tail - 1;
+            if (minGain_[back] < released)
+                break;
+            tail = back;
+            --minSize_;
+        }
+        minIndex_[tail] = frame_;
+        minGain_[tail] = released;
+        ++minSize_;
         const float hold = minGain_[minHead_];
 
         // Smooth: average of the held gains over the same window. All of them are at or below the gain the
-        // frame leaving the delay line needs.
-        const std::size_t slot = frame_ % window;
-        heldSum_ += static_cast<double>(hold) - static_cast<double>(held_[slot]);
-        held_[slot] = hold;
-        float gain = static_cast<float>(heldSum_ / static_cast<double>(window));
-        if (gain >= 1.0f)
-            gain = 1.0f;
+        // frame leaving the delay line needs. The sum of floats is exact in double, so it returns to the
+        // window's length exactly once the held gains are back at 1.
+        heldSum_ += static_cast<double>(hold) - static_cast<double>(held_[heldSlot_]);
+        held_[heldSlot_] = hold;
+        heldSlot_ = Next(heldSlot_, window);
+        const float gain = std::min(1.0f, static_cast<float>(heldSum_ / static_cast<double>(window)));
 
         // Delay the audio by window - 1 frames and apply the gain.
         float* delayed = delay_.data() + 2 * delayPos_;
@@ -57,7 +101,7 @@ void PeakLimiter::Process(float* interleaved, std::size_t frames)
         const float right = delayed[1];
         delayed[0] = sample[0];
         delayed[1] = sample[1];
-        delayPos_ = (delayPos_ + 1) % (lookAhead_ - 1);
+        delayPos_ = Next(delayPos_, delayFrames);
         if (gain == 1.0f) {
             sample[0] = left;
             sample[1] = right;

@@ -35,6 +35,7 @@ class PeakLimiter
     // Moving average of the held gains, in double so the running sum does not drift.
     std::vector<float> held_;
     double heldSum_;
+    std::size_t heldSlot_ = 0;
     std::size_t frame_ = 0;
 
     std::vector<float> delay_; // lookAhead_ - 1 stereo frames
