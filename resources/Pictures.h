@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+#include <QSize>
+
+namespace quenbrook {
+
+// The shared 16 x 16 images, by index. List items and buttons refer to them by these numbers.
+enum ImageIndex : int {
+    imgAudioFile = 0, // a sheet with a musical note
+    imgOtherFile = 1, // a film reel
+    imgFailed = 2,    // a red cross
+    imgAdd = 3,       // a green plus sign
+    imgRemove = 4,    // a red minus sign
+    imgConvert = 5,   // a yellow lightning bolt
+    imgSettings = 6,  // a hammer and a wrench
+};
+inline constexpr int ImageCount = 7;
+inline constexpr int ImageSize = 16;
+
+// One image drawn for the given device pixel ratio, with alpha; a null pixmap for an unknown index.
+QPixmap ImagePixmap(int index, qreal devicePixelRatio = 1.0);
+// The image at 1x and 2x.
+QIcon ImageIcon(int index);
+
+// The advertising banner and the panel colour it is drawn on, so that it merges into the panel.
+inline constexpr QSize BannerSize{348, 35};
+inline QColor BannerColour()
+{
+    return QColor(27, 87, 121);
+}
+QPixmap BannerPixmap(qreal devicePixelRatio = 1.0);
+
+QIcon ApplicationIcon();
+
+} // namespace quenbrook

@@ -1,0 +1,106 @@
+#pragma once
+
+// What every main-window test needs: settings in a temporary folder, and the error box, the message box,
+// the shell, the Add dialog and the folder browser replaced by recorders the test reads and answers.
+
+#include "ErrorBox.h"
+#include "FolderBrowser.h"
+#include "MainForm.h"
+#include "MessageBox.h"
+#include "OpenDialog.h"
+#include "ShellOpen.h"
+
+#include <QSettings>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+struct ShellCall
+{
+    QString verb;
+    QString target;
+    bool operator==(const ShellCall&) const = default;
+};
+
+inline void PrintTo(const ShellCall& call, std::ostream* os)
+{
+    *os << call.verb.toStdString() << " " << call.target.toStdString();
+}
+
+struct MessageBoxCall
+{
+    QString text;
+    QString title;
+    unsigned flags;
+};
+
+class MainFormFixture
+{
+  public:
+    MainFormFixture()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        quenbrook::ErrorBoxHook() = [this](const QString& title, const QString& text) {
+            errorTitles << title;
+            errors << text;
+        };
+        quenbrook::ShellExecuteHook() = [this](const QString& verb, const QString& target) {
+            shellCalls.push_back({verb, target});
+        };
+        quenbrook::MessageBoxHook() = [this](const QString& text, const QString& title, unsigned flags) {
+            messageBoxes.push_back({text, title, flags});
+            return messageBoxAnswer;
+        };
+        quenbrook::OpenDialogHook() = [this](QWidget*, const quenbrook::TOpenDialog& dialog) {
+            ++openDialogShown;
+            openDialogFilter = dialog.Filter;
+            return openDialogAnswer;
+        };
+        quenbrook::FolderBrowserHook() = [this](QWidget*, const QString& prompt, const QString& proposed) {
+            browserCalls.push_back({prompt, proposed});
+            return browserAnswer;
+        };
+    }
+
+    ~MainFormFixture()
+    {
+        form.reset();
+        quenbrook::ErrorBoxHook() = [](const QString&, const QString& text) {
+            ADD_FAILURE() << "error box after the test: " << text.toStdString();
+        };
+        quenbrook::ShellExecuteHook() = [](const QString&, const QString&) {};
+        quenbrook::MessageBoxHook() = [](const QString&, const QString&, unsigned) { return 0; };
+        quenbrook::TMainForm::CreationStepHook() = nullptr;
+    }
+
+    quenbrook::TMainForm& Create(const QStringList& commandLine = {})
+    {
+        form = std::make_unique<quenbrook::TMainForm>(commandLine);
+        return *form;
+    }
+
+    // Ends the run as the program does: the window is destroyed.
+    void Destroy() { form.reset(); }
+
+    QSettings Settings() const { return QSettings(QStringLiteral("Varnlee"), QStringLiteral("Quenbrook")); }
+
+    QTemporaryDir settingsDir;
+    std::unique_ptr<quenbrook::TMainForm> form;
+    QStringList errors;
+    QStringList errorTitles;
+    std::vector<ShellCall> shellCalls;
+    std::vector<MessageBoxCall> messageBoxes;
+    int messageBoxAnswer = quenbrook::MessageBoxResult::No;
+    int openDialogShown = 0;
+    QString openDialogFilter;
+    std::optional<QStringList> openDialogAnswer;
+    std::vector<std::pair<QString, QString>> browserCalls;
+    std::optional<QString> browserAnswer;
+};

@@ -1,0 +1,47 @@
+#include "FileListItem.h"
+
+#include "FilePaths.h"
+#include "Pictures.h"
+
+#include <QTreeWidgetItem>
+
+namespace quenbrook {
+
+QTreeWidgetItem* NewFileListItem(const QString& path)
+{
+    const std::string offered = path.toStdString();
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, QString::fromStdString(ExtractFileName(offered)));
+    item->setText(1, QString::fromStdString(ExtractFilePath(offered)));
+    SetItemImageIndex(item, IsAudioExtension(ExtractFileExt(offered)) ? imgAudioFile : imgOtherFile);
+    SetItemData(item, 0);
+    return item;
+}
+
+QString GetItemFullPath(const QTreeWidgetItem* item)
+{
+    return QString::fromStdString(GetItemFullPath(item->text(1).toStdString(), item->text(0).toStdString()));
+}
+
+int ItemImageIndex(const QTreeWidgetItem* item)
+{
+    return item->data(0, ItemImageIndexRole).toInt();
+}
+
+void SetItemImageIndex(QTreeWidgetItem* item, int index)
+{
+    item->setData(0, ItemImageIndexRole, index);
+    item->setIcon(0, ImageIcon(index));
+}
+
+std::int32_t ItemData(const QTreeWidgetItem* item)
+{
+    return item->data(0, ItemDataRole).toInt();
+}
+
+void SetItemData(QTreeWidgetItem* item, std::int32_t data)
+{
+    item->setData(0, ItemDataRole, data);
+}
+
+} // namespace quenbrook

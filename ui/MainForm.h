@@ -1,0 +1,143 @@
+#pragma once
+
+#include "AudioEngine.h"
+#include "ImageList.h"
+#include "OpenDialog.h"
+#include "ProgressProc.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTreeWidget;
+
+namespace quenbrook {
+
+class TImageButton;
+
+// The program's main window: the list of files to convert, the output-folder choice and the links to
+// the maker. Its creation and destruction run the program's start-up and shutdown steps.
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    // `commandLine`: the paths offered to the list at the end of creation (the program's arguments
+    // without the program itself, unless given).
+    explicit TMainForm(QWidget* parent = nullptr);
+    explicit TMainForm(const QStringList& commandLine, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Components, in the order of the window's design.
+    QTreeWidget* lstFilesToConvert;
+    QLabel* lblFilesToConvert;
+    TImageButton* btnConvert;
+    TImageButton* btnAddFiles;
+    TImageButton* btnRemove;
+    TOpenDialog OpenDialog;
+    TImageList ImageList;
+    QLabel* lblAddFiles;
+    QMenu* PopupMenu;
+    QAction* mniRemove;
+    QAction* mniPlay;
+    QAction* mniOpenFolder;
+    QAction* mniSeparator;
+    QGroupBox* gbOutputFolder;
+    QRadioButton* rbSameFolder;
+    QRadioButton* rbOtherFolder;
+    QLineEdit* edOutputFolder;
+    QPushButton* btnBrowse;
+    QPushButton* btnAbout;
+    QPushButton* btnWebSite;
+    TImageButton* btnAdvanced;
+    QFrame* pnlGetProfessionalVersion;
+    QLabel* imgGetProfessionalVersion;
+
+    // The first-run offer in this run: 0 not answered, 1 declined, 2 accepted.
+    int Tag = 0;
+
+    // Converts one MIDI file into one MP3 file with the started audio engine; false when it failed.
+    bool ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc);
+    // Puts the empty-list note and the Convert button in step with the list's content.
+    void UpdateControlsOnListChange();
+    // Removes one list item; the index of listed paths follows.
+    void DeleteItem(int index);
+
+    // Event handlers. They may throw; the window runs them through the error box.
+    void FormCreate();
+    void FormDestroy();
+    void FormShow();
+    void FormActivate();
+    void WMDropFiles(const QStringList& paths);
+    void lstFilesToConvertDblClick();
+    void lstFilesToConvertKeyDown(int key);
+    void lstFilesToConvertSelectItem();
+    void btnAddFilesClick();
+    void btnRemoveClick();
+    void mniPlayClick();
+    void mniOpenFolderClick();
+    void btnConvertClick();
+    void btnAboutClick();
+    void btnWebSiteClick();
+    void imgGetProfessionalVersionClick();
+    void rbOutputFolderClick();
+    void btnBrowseClick();
+    void btnAdvancedClick();
+
+    // The About box's text: the caption, the version and the copyright notice on a second line.
+    QString AboutText() const;
+
+    // Read access for the shell's state.
+    std::int32_t GetUseCount() const { return UseCount; }
+    QString GetAppPath() const { return AppPath; }
+    QString GetRegistryKey() const { return RegistryKey; }
+    const AudioEngine& Engine() const { return AudioEngineInstance; }
+
+    // Called with the name of each creation step just before it runs; a step that throws here fails.
+    // Lets tests watch the order of creation and make a step fail.
+    using CreationStepObserver = std::function<void(TMainForm& form, const QString& step)>;
+    static CreationStepObserver& CreationStepHook();
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateComponents();
+    void ConnectHandlers();
+    void SetTabOrder();
+    void Step(const QString& name);
+    void AddFile(const QString& path);
+    void LoadUseCount();
+    void SaveUseCount();
+    void OpenExitWebPage();
+    QStringList DroppedPaths(const QDropEvent* event) const;
+    void ForgetRows(int first, int last);
+
+    QString AppPath;
+    QString RegistryKey;
+    std::int32_t UseCount = 0;
+    bool UseCountStoredAsText = false;
+    AudioEngine AudioEngineInstance;
+    QStringList CommandLine;
+    // The lower-cased full paths of the listed items, so that a duplicate is found without a scan.
+    QSet<QString> ListedPaths;
+    bool Centred = false;
+};
+
+} // namespace quenbrook

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace quenbrook {
+
+// Message kinds, numbered like the message dialogs of the original platform.
+enum TMsgDlgType : std::uint8_t {
+    mtWarning = 0,
+    mtError = 1,
+    mtInformation = 2,
+    mtConfirmation = 3,
+    mtCustom = 4
+};
+
+// A set of buttons, one bit per kind of button.
+using TMsgDlgButtons = std::uint16_t;
+inline constexpr TMsgDlgButtons mbYes = 1u << 0;
+inline constexpr TMsgDlgButtons mbNo = 1u << 1;
+inline constexpr TMsgDlgButtons mbOK = 1u << 2;
+inline constexpr TMsgDlgButtons mbCancel = 1u << 3;
+
+// The flags and results of the Windows message box, which the rest of the program speaks.
+namespace MessageBoxFlag {
+inline constexpr unsigned Ok = 0x00;
+inline constexpr unsigned YesNoCancel = 0x03;
+inline constexpr unsigned YesNo = 0x04;
+inline constexpr unsigned IconError = 0x10;
+inline constexpr unsigned IconWarning = 0x30;
+inline constexpr unsigned IconInformation = 0x40;
+inline constexpr unsigned ButtonMask = 0x0f;
+inline constexpr unsigned IconMask = 0xf0;
+} // namespace MessageBoxFlag
+namespace MessageBoxResult {
+inline constexpr int None = 0;
+inline constexpr int Ok = 1;
+inline constexpr int Cancel = 2;
+inline constexpr int Yes = 6;
+inline constexpr int No = 7;
+} // namespace MessageBoxResult
+
+// Shows a modal message box and returns the pressed button (MessageBoxResult). Tests replace it to
+// answer the box themselves.
+using MessageBoxFunction = std::function<int(const QString& text, const QString& title, unsigned flags)>;
+MessageBoxFunction& MessageBoxHook();
+
+// The icon flag of `kind` plus the button flag of `buttons`; a set other than {OK}, {Yes, No} and
+// {Yes, No, Cancel} adds no button flag, which shows OK alone.
+unsigned MessageBoxFlags(std::uint8_t kind, TMsgDlgButtons buttons);
+
+// A message box titled with the application title as it reads now.
+int ShowMessageBox(const QString& text, std::uint8_t kind, TMsgDlgButtons buttons);
+
+// Message texts separate lines with carriage returns alone; Qt's labels break only at line feeds.
+QString DisplayText(const QString& text);
+
+} // namespace quenbrook
