@@ -332,33 +332,51 @@ MidiEvent ToMidiEvent(const TrackEvent& event, std::int64_t sample)
                      .sysexLength = event.sysexLength};
 }
 
-// Plays `events` on `clock`; tempo changes steer the clock and are not passed on.
-void PlaceEvents(const std::vector<TrackEvent>& events, TempoClock& clock, const SampleClock& samples,
-                 MidiSong& song)
+// Tempo changes steer the clock and are not passed on.
+void PlaceEvent(const TrackEvent& event, TempoClock& clock, const SampleClock& samples, MidiSong& song)
 {
-    for (const TrackEvent& event : events) {
-        if (event.status == TempoMarker)
-            clock.setTempo(event.tick, event.tempo);
-        else
-            song.events.push_back(ToMidiEvent(event, samples.toSample(clock.at(event.tick))));
-    }
+    if (event.status == TempoMarker)
+        clock.setTempo(event.tick, event.tempo);
+    else
+        song.events.push_back(ToMidiEvent(event, samples.toSample(clock.at(event.tick))));
 }
 
 // Formats 0 and 1: all tracks on one tempo map; at equal ticks, track order then order within the track.
-void PlaceSimultaneous(std::vector<Track>& tracks, const TimeBase& base, const SampleClock& samples,
+// Each track is in tick order already, so a merge keyed on (tick, track) gives that order without copying
+// and sorting every event of a large file.
+void PlaceSimultaneous(const std::vector<Track>& tracks, const TimeBase& base, const SampleClock& samples,
                        MidiSong& song)
 {
-    std::vector<TrackEvent> merged;
+    struct Cursor
+    {
+        std::uint64_t tick;
+        std::size_t track;
+        std::size_t next;
+    };
+    const auto later = [](const Cursor& a, const Cursor& b) {
+        return a.tick != b.tick ? a.tick > b.tick : a.track > b.track;
+    };
+    std::vector<Cursor> heap;
     std::uint64_t endTick = 0;
-    for (Track& track : tracks) {
-        merged.insert(merged.end(), track.events.begin(), track.events.end());
-        endTick = std::max(endTick, track.endTick);
-        track.events = {};
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        endTick = std::max(endTick, tracks[i].endTick);
+        if (!tracks[i].events.empty())
+            heap.push_back(Cursor{tracks[i].events.front().tick, i, 0});
     }
-    std::stable_sort(merged.begin(), merged.end(),
-                     [](const TrackEvent& a, const TrackEvent& b) { return a.tick < b.tick; });
+    std::make_heap(heap.begin(), heap.end(), later);
     TempoClock clock(base, 0);
-    PlaceEvents(merged, clock, samples, song);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), later);
+        Cursor& cursor = heap.back();
+        const std::vector<TrackEvent>& events = tracks[cursor.track].events;
+        PlaceEvent(events[cursor.next], clock, samples, song);
+        if (++cursor.next < events.size()) {
+            cursor.tick = events[cursor.next].tick;
+            std::push_heap(heap.begin(), heap.end(), later);
+        } else {
+            heap.pop_back();
+        }
+    }
     song.endSample = samples.toSample(clock.at(endTick));
 }
 
@@ -369,11 +387,23 @@ void PlaceSequential(const std::vector<Track>& tracks, const TimeBase& base, con
     Units trackStart = 0;
     for (const Track& track : tracks) {
         TempoClock clock(base, trackStart);
-        PlaceEvents(track.events, clock, samples, song);
+        for (const TrackEvent& event : track.events)
+            PlaceEvent(event, clock, samples, song);
         trackStart = clock.at(track.endTick);
         samples.toSample(trackStart); // refuses an overlong song before the next start can grow further
     }
     song.endSample = samples.toSample(trackStart);
+}
+
+// Sized up front: on the largest files a growing vector would briefly hold twice the events.
+std::size_t CountPlayable(const std::vector<Track>& tracks)
+{
+    std::size_t count = 0;
+    for (const Track& track : tracks)
+        count += static_cast<std::size_t>(
+            std::count_if(track.events.begin(), track.events.end(),
+                          [](const TrackEvent& e) { return e.status != TempoMarker; }));
+    return count;
 }
 
 struct SmfHeader
@@ -429,6 +459,7 @@ MidiSong ParseSmf(ByteReader in, int sampleRate)
     if (std::none_of(tracks.begin(), tracks.end(), [](const Track& t) { return t.hasEvents; }))
         throw MidiFileError("no track holds any event");
     const SampleClock samples(header.timeBase, sampleRate);
+    song.events.reserve(CountPlayable(tracks));
     if (header.format == 2)
         PlaceSequential(tracks, header.timeBase, samples, song);
     else
