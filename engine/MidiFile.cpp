@@ -21,7 +21,8 @@ using Units = unsigned __int128;
 
 constexpr std::uint32_t DefaultTempo = 500000; // microseconds per quarter note: 120 BPM
 constexpr std::uint64_t LongestSongSeconds = 24 * 60 * 60;
-constexpr std::size_t LargestFileBytes = 64 * 1024 * 1024;
+// Real songs are far smaller; the cap bounds the event list (up to 24 bytes an event for 2 bytes of file).
+constexpr std::size_t LargestFileBytes = 16 * 1024 * 1024;
 
 constexpr std::uint8_t SysexStart = 0xF0;
 constexpr std::uint8_t SysexPacket = 0xF7;
