@@ -5,7 +5,25 @@
 
 #include <QTreeWidgetItem>
 
+#include <array>
+
 namespace quenbrook {
+namespace {
+
+// Drawn once and shared by every item: a drop of thousands of files must not paint thousands of icons.
+const QIcon& SharedIcon(int index)
+{
+    static std::array<QIcon, ImageCount> icons;
+    if (index < 0 || index >= ImageCount) {
+        static const QIcon none;
+        return none;
+    }
+    if (icons[index].isNull())
+        icons[index] = ImageIcon(index);
+    return icons[index];
+}
+
+} // namespace
 
 QTreeWidgetItem* NewFileListItem(const QString& path)
 {
@@ -31,7 +49,7 @@ int ItemImageIndex(const QTreeWidgetItem* item)
 void SetItemImageIndex(QTreeWidgetItem* item, int index)
 {
     item->setData(0, ItemImageIndexRole, index);
-    item->setIcon(0, ImageIcon(index));
+    item->setIcon(0, SharedIcon(index));
 }
 
 std::int32_t ItemData(const QTreeWidgetItem* item)

@@ -4,15 +4,18 @@
 #include "ApplicationTitle.h"
 #include "ConvertFile.h"
 #include "EditState.h"
+#include "Error.h"
 #include "ErrorBox.h"
 #include "FileListItem.h"
 #include "FileMask.h"
 #include "FilePaths.h"
+#include "FileSize.h"
 #include "FolderBrowser.h"
 #include "FormatLabels.h"
 #include "ImageButton.h"
 #include "LaunchCounter.h"
 #include "MessageBox.h"
+#include "ProgressForm.h"
 #include "ShellOpen.h"
 #include "SpecialFolders.h"
 
@@ -31,6 +34,7 @@
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -63,6 +67,10 @@ TMainForm::TMainForm(const QStringList& commandLine, QWidget* parent)
 TMainForm::~TMainForm()
 {
     RunHandler([this] { FormDestroy(); });
+    // The controls outlive this object's fields while QWidget deletes them; their signals must not reach
+    // the handlers any more.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
 }
 
 TMainForm::CreationStepObserver& TMainForm::CreationStepHook()
@@ -185,6 +193,27 @@ void TMainForm::ConnectHandlers()
         return [this, handler] { RunHandler([this, handler] { (this->*handler)(); }); };
     };
     connect(btnConvert, &QPushButton::clicked, this, handle(&TMainForm::btnConvertClick));
+    connect(btnAddFiles, &QPushButton::clicked, this, handle(&TMainForm::btnAddFilesClick));
+    connect(btnRemove, &QPushButton::clicked, this, handle(&TMainForm::btnRemoveClick));
+    connect(mniRemove, &QAction::triggered, this, handle(&TMainForm::btnRemoveClick));
+    connect(mniPlay, &QAction::triggered, this, handle(&TMainForm::mniPlayClick));
+    connect(mniOpenFolder, &QAction::triggered, this, handle(&TMainForm::mniOpenFolderClick));
+    connect(lstFilesToConvert, &QTreeWidget::itemSelectionChanged, this,
+            handle(&TMainForm::lstFilesToConvertSelectItem));
+    connect(lstFilesToConvert, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        PopupMenu->popup(lstFilesToConvert->viewport()->mapToGlobal(position));
+    });
+    // However items leave the list (Remove, the batch), their paths leave the duplicate index with them.
+    connect(lstFilesToConvert->model(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex& parent, int first, int last) {
+                if (!parent.isValid())
+                    ForgetRows(first, last);
+            });
+    connect(lstFilesToConvert->model(), &QAbstractItemModel::modelAboutToBeReset, this,
+            [this] { ListedPaths.clear(); });
+    lstFilesToConvert->installEventFilter(this);
+    lstFilesToConvert->viewport()->installEventFilter(this);
+    lblAddFiles->installEventFilter(this);
     connect(btnAbout, &QPushButton::clicked, this, handle(&TMainForm::btnAboutClick));
     connect(btnWebSite, &QPushButton::clicked, this, handle(&TMainForm::btnWebSiteClick));
     connect(btnAdvanced, &QPushButton::clicked, this, handle(&TMainForm::btnAdvancedClick));
@@ -244,6 +273,8 @@ void TMainForm::FormCreate()
     Step(QStringLiteral("OpenDialogFilter"));
     OpenDialog.Filter = QStringLiteral("%1 Files (*.mid)|*.mid").arg(FromUtf8(SourceFormatLabel));
     Step(QStringLiteral("CommandLine"));
+    for (const QString& argument : CommandLine)
+        AddFile(argument);
 }
 
 void TMainForm::FormDestroy()
@@ -270,20 +301,55 @@ void TMainForm::OpenExitWebPage() {}
 
 bool TMainForm::ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc)
 {
-    return quenbrook::ConvertFile(AudioEngineInstance, Source.toStdString(), Destination.toStdString(),
-                                  ProgressProc);
+    ConversionEngine& engine = ConversionEngineOverride ? *ConversionEngineOverride : AudioEngineInstance;
+    return quenbrook::ConvertFile(engine, Source.toStdString(), Destination.toStdString(), ProgressProc);
 }
 
-void TMainForm::UpdateControlsOnListChange() {}
+void TMainForm::UpdateControlsOnListChange()
+{
+    lblAddFiles->setVisible(lstFilesToConvert->topLevelItemCount() == 0);
+    btnConvert->setEnabled(lblAddFiles->isHidden());
+}
 
 void TMainForm::DeleteItem(int index)
 {
-    delete lstFilesToConvert->topLevelItem(index);
+    delete lstFilesToConvert->takeTopLevelItem(index);
 }
 
-void TMainForm::ForgetRows(int, int) {}
+void TMainForm::ForgetRows(int first, int last)
+{
+    for (int row = first; row <= last; ++row) {
+        if (const QTreeWidgetItem* item = lstFilesToConvert->topLevelItem(row))
+            ListedPaths.remove(GetItemFullPath(item).toLower());
+    }
+}
 
-void TMainForm::AddFile(const QString&) {}
+void TMainForm::AddFile(const QString& path)
+{
+    if (!MatchesMaskList(path, QStringLiteral("*.mid")))
+        return;
+    const QString key = path.toLower();
+    if (ListedPaths.contains(key))
+        return;
+    QTreeWidgetItem* item = NewFileListItem(path);
+    lstFilesToConvert->addTopLevelItem(item);
+    ListedPaths.insert(key);
+    const TFileSize measured = MeasureFileSize(path);
+    SetItemData(item, measured.Size);
+    UpdateControlsOnListChange();
+    if (!measured.Error.isEmpty())
+        throw TError(QStringLiteral("%1: %2").arg(path, measured.Error));
+}
+
+QTreeWidgetItem* TMainForm::FirstSelectedItem() const
+{
+    for (int row = 0; row < lstFilesToConvert->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = lstFilesToConvert->topLevelItem(row);
+        if (item->isSelected())
+            return item;
+    }
+    return nullptr;
+}
 
 bool TMainForm::event(QEvent* event)
 {
@@ -308,19 +374,40 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    QWidget::dragEnterEvent(event);
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText())
+        event->acceptProposedAction();
 }
+
 void TMainForm::dragMoveEvent(QDragMoveEvent* event)
 {
-    QWidget::dragMoveEvent(event);
+    if (event->mimeData()->hasUrls() || event->mimeData()->hasText())
+        event->acceptProposedAction();
 }
+
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    QWidget::dropEvent(event);
+    const QStringList paths = DroppedPaths(event);
+    event->acceptProposedAction();
+    RunHandler([this, &paths] { WMDropFiles(paths); });
 }
-QStringList TMainForm::DroppedPaths(const QDropEvent*) const
+
+QStringList TMainForm::DroppedPaths(const QDropEvent* event) const
 {
-    return {};
+    // File managers send file URLs; some send the paths as text, one per line.
+    const QMimeData* data = event->mimeData();
+    QList<QUrl> urls = data->urls();
+    if (urls.isEmpty() && data->hasText()) {
+        for (const QString& line : data->text().split(u'\n', Qt::SkipEmptyParts)) {
+            const QString entry = line.trimmed();
+            urls << (entry.startsWith(QStringLiteral("file:")) ? QUrl(entry) : QUrl::fromLocalFile(entry));
+        }
+    }
+    QStringList paths;
+    for (const QUrl& url : urls) {
+        if (url.isLocalFile())
+            paths << QDir::toNativeSeparators(url.toLocalFile());
+    }
+    return paths;
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -329,22 +416,114 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         imgGetProfessionalVersion->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
         RunHandler([this] { imgGetProfessionalVersionClick(); });
+    // The list's own handling of keys and clicks goes on afterwards.
+    if (watched == lstFilesToConvert && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        RunHandler([this, key] { lstFilesToConvertKeyDown(key); });
+    }
+    if ((watched == lstFilesToConvert->viewport() || watched == lblAddFiles) &&
+        event->type() == QEvent::MouseButtonDblClick)
+        RunHandler([this] { lstFilesToConvertDblClick(); });
     return QWidget::eventFilter(watched, event);
 }
 
-void TMainForm::FormShow() {}
-void TMainForm::FormActivate() {}
-void TMainForm::WMDropFiles(const QStringList&) {}
-void TMainForm::lstFilesToConvertDblClick() {}
-void TMainForm::lstFilesToConvertKeyDown(int) {}
-void TMainForm::lstFilesToConvertSelectItem() {}
-void TMainForm::btnAddFilesClick() {}
-void TMainForm::btnRemoveClick() {}
-void TMainForm::mniPlayClick() {}
-void TMainForm::mniOpenFolderClick() {}
+void TMainForm::FormShow()
+{
+    setAcceptDrops(true);
+}
 
-// The batch window takes the list; this command only opens it.
-void TMainForm::btnConvertClick() {}
+void TMainForm::FormActivate() {}
+
+void TMainForm::WMDropFiles(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (!path.isEmpty())
+            AddFile(path);
+    }
+}
+
+void TMainForm::lstFilesToConvertDblClick()
+{
+    if (!lblAddFiles->isHidden())
+        btnAddFilesClick();
+    else
+        mniPlay->trigger();
+}
+
+void TMainForm::lstFilesToConvertKeyDown(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        mniPlay->trigger();
+    else if (key == Qt::Key_Delete)
+        btnRemoveClick();
+}
+
+void TMainForm::lstFilesToConvertSelectItem()
+{
+    const bool selected = lstFilesToConvert->selectionModel()->hasSelection();
+    btnRemove->setEnabled(selected);
+    mniRemove->setEnabled(btnRemove->isEnabled());
+    mniPlay->setEnabled(selected);
+    mniOpenFolder->setEnabled(mniPlay->isEnabled());
+}
+
+void TMainForm::btnAddFilesClick()
+{
+    const std::optional<QStringList> chosen = OpenDialogHook()(this, OpenDialog);
+    if (!chosen)
+        return;
+    for (const QString& path : *chosen)
+        AddFile(path);
+}
+
+void TMainForm::btnRemoveClick()
+{
+    // One update of the list: the selection change is reported once, after the last deletion, rather
+    // than once per deleted item.
+    {
+        const QSignalBlocker quiet(lstFilesToConvert);
+        lstFilesToConvert->setUpdatesEnabled(false);
+        for (int row = lstFilesToConvert->topLevelItemCount() - 1; row >= 0; --row) {
+            if (lstFilesToConvert->topLevelItem(row)->isSelected())
+                delete lstFilesToConvert->takeTopLevelItem(row);
+        }
+        lstFilesToConvert->setUpdatesEnabled(true);
+    }
+    lstFilesToConvertSelectItem();
+    UpdateControlsOnListChange();
+}
+
+void TMainForm::mniPlayClick()
+{
+    if (const QTreeWidgetItem* item = FirstSelectedItem())
+        OpenWithShell(GetItemFullPath(item));
+}
+
+void TMainForm::mniOpenFolderClick()
+{
+    if (const QTreeWidgetItem* item = FirstSelectedItem())
+        ExploreWithShell(item->text(1));
+}
+
+// The batch runs inside the progress window; this command opens it and reports the outcome.
+void TMainForm::btnConvertClick()
+{
+    // The window and the reference to it go together on every way out, also after an error.
+    struct OpenProgressForm
+    {
+        std::unique_ptr<TProgressForm> form;
+        ~OpenProgressForm() { ProgressForm = nullptr; }
+    } open{std::make_unique<TProgressForm>(*this)};
+    ProgressForm = open.form.get();
+
+    open.form->exec();
+    if (open.form->Cancel)
+        return;
+    QString message = tr("The conversion is finished.");
+    if (lstFilesToConvert->topLevelItemCount() != 0)
+        message += u' ' + tr("Some files were not converted.");
+    ShowMessageBox(message, mtInformation, mbOK);
+}
 
 void TMainForm::btnAboutClick() {}
 void TMainForm::btnWebSiteClick() {}

@@ -21,6 +21,7 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace quenbrook {
 
@@ -69,6 +70,8 @@ class TMainForm : public QWidget
 
     // Converts one MIDI file into one MP3 file with the started audio engine; false when it failed.
     bool ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc);
+    // The engine ConvertFile uses; null (the default) is the started audio engine. Lets tests script one.
+    void SetConversionEngine(ConversionEngine* engine) { ConversionEngineOverride = engine; }
     // Puts the empty-list note and the Convert button in step with the list's content.
     void UpdateControlsOnListChange();
     // Removes one list item; the index of listed paths follows.
@@ -128,12 +131,14 @@ class TMainForm : public QWidget
     void OpenExitWebPage();
     QStringList DroppedPaths(const QDropEvent* event) const;
     void ForgetRows(int first, int last);
+    QTreeWidgetItem* FirstSelectedItem() const;
 
     QString AppPath;
     QString RegistryKey;
     std::int32_t UseCount = 0;
     bool UseCountStoredAsText = false;
     AudioEngine AudioEngineInstance;
+    ConversionEngine* ConversionEngineOverride = nullptr;
     QStringList CommandLine;
     // The lower-cased full paths of the listed items, so that a duplicate is found without a scan.
     QSet<QString> ListedPaths;

@@ -1,0 +1,83 @@
+// The main window's list under a large drop: 10,000 files dropped at once, then all of them removed.
+// Run headless: QT_QPA_PLATFORM=offscreen ./file_list_benchmarks
+
+#include "ErrorBox.h"
+#include "MainForm.h"
+#include "ShellOpen.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int DroppedFiles = 10000;
+
+struct SampleFolder
+{
+    SampleFolder()
+    {
+        for (int i = 0; i < DroppedFiles; ++i) {
+            QFile file(folder.path() + QStringLiteral("/song%1.mid").arg(i));
+            if (file.open(QIODevice::WriteOnly))
+                file.write("MThd");
+            urls << QUrl::fromLocalFile(file.fileName());
+        }
+        data.setUrls(urls);
+    }
+    QTemporaryDir folder;
+    QList<QUrl> urls;
+    QMimeData data;
+};
+
+void Drop(QWidget* target, const QMimeData* data)
+{
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+void BM_DropThenRemoveAll(benchmark::State& state)
+{
+    static SampleFolder samples;
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    quenbrook::ShellExecuteHook() = [](const QString&, const QString&) {};
+    quenbrook::ErrorBoxHook() = [&state](const QString&, const QString& text) {
+        state.SkipWithError(qPrintable(text));
+    };
+    quenbrook::TMainForm form(QStringList{});
+    form.show();
+    for (auto _ : state) {
+        Drop(&form, &samples.data);
+        if (form.lstFilesToConvert->topLevelItemCount() != DroppedFiles)
+            state.SkipWithError("not every dropped file was listed");
+        state.PauseTiming();
+        form.lstFilesToConvert->selectAll();
+        state.ResumeTiming();
+        form.btnRemoveClick();
+    }
+    state.SetItemsProcessed(state.iterations() * DroppedFiles);
+}
+BENCHMARK(BM_DropThenRemoveAll)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

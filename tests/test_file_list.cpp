@@ -1,0 +1,374 @@
+// The file list: which paths it takes and how items are made, drops, keys, double-clicks, removing and
+// the states that follow the list and its selection.
+
+#include "MainFormFixture.h"
+
+#include "FileListItem.h"
+#include "FileMask.h"
+#include "ImageButton.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QUrl>
+
+#include <sys/stat.h>
+
+using quenbrook::TMainForm;
+
+namespace {
+
+// A folder of sample files, which is also the current folder so that relative paths can be offered.
+class FileListFixture : public MainFormFixture
+{
+  public:
+    FileListFixture()
+    {
+        previousDir = QDir::currentPath();
+        Write("a.mid", 10);
+        Write("B.MID", 20);
+        Write("c.midi", 5);
+        Write("d.mp3", 5);
+        Write("readonly.mid", 30);
+        QFile::setPermissions(Path("readonly.mid"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        ::mkfifo(QFile::encodeName(Path("fifo.mid")).constData(), 0644);
+        QDir(files.path()).mkdir("folder.mid");
+        QDir::setCurrent(files.path());
+    }
+    ~FileListFixture() { QDir::setCurrent(previousDir); }
+
+    QString Path(const QString& name) const { return files.path() + "/" + name; }
+    QString Folder() const { return files.path() + "/"; }
+
+    void Write(const QString& name, int size)
+    {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(size, 'x'));
+    }
+
+    QStringList Names() const
+    {
+        QStringList names;
+        for (int row = 0; row < form->lstFilesToConvert->topLevelItemCount(); ++row)
+            names << form->lstFilesToConvert->topLevelItem(row)->text(0);
+        return names;
+    }
+
+    void Select(std::initializer_list<int> rows)
+    {
+        form->lstFilesToConvert->clearSelection();
+        for (int row : rows)
+            form->lstFilesToConvert->topLevelItem(row)->setSelected(true);
+    }
+
+    QTemporaryDir files;
+    QString previousDir;
+};
+
+struct ExpectedItem
+{
+    QString caption;
+    bool inFolder; // the location is the sample folder; otherwise empty
+    int image;
+    int size;
+};
+
+struct AddRow
+{
+    const char* name;
+    QStringList offered; // "$/" stands for the sample folder
+    std::vector<ExpectedItem> items;
+    QString error; // the error box's text after the path, or empty
+};
+
+void PrintTo(const AddRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class AddingTable : public ::testing::TestWithParam<AddRow>, public FileListFixture
+{
+};
+
+TEST_P(AddingTable, CommandLineIntake)
+{
+    const AddRow& row = GetParam();
+    QStringList offered;
+    for (const QString& path : row.offered)
+        offered << QString(path).replace("$/", Folder());
+    TMainForm& window = Create(offered);
+
+    ASSERT_EQ(window.lstFilesToConvert->topLevelItemCount(), int(row.items.size()))
+        << Names().join(' ').toStdString();
+    for (int i = 0; i < int(row.items.size()); ++i) {
+        const QTreeWidgetItem* item = window.lstFilesToConvert->topLevelItem(i);
+        const ExpectedItem& expected = row.items[i];
+        EXPECT_EQ(item->text(0), expected.caption);
+        EXPECT_EQ(item->text(1), expected.inFolder ? Folder() : QString());
+        EXPECT_EQ(quenbrook::ItemImageIndex(item), expected.image);
+        EXPECT_EQ(quenbrook::ItemData(item), expected.size) << expected.caption.toStdString();
+        EXPECT_FALSE(item->icon(0).isNull());
+    }
+    if (row.error.isEmpty()) {
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    } else {
+        ASSERT_EQ(errors.size(), 1);
+        EXPECT_TRUE(errors[0].endsWith(": " + row.error + ".")) << errors[0].toStdString();
+        EXPECT_EQ(errorTitles[0], "Quenbrook");
+    }
+    // The note and the Convert button follow the list, also after an error.
+    EXPECT_EQ(window.lblAddFiles->isHidden(), !row.items.empty());
+    EXPECT_EQ(window.btnConvert->isEnabled(), !row.items.empty());
+}
+
+const ExpectedItem A{"a.mid", true, 0, 10};
+const ExpectedItem B{"B.MID", true, 0, 20};
+
+INSTANTIATE_TEST_SUITE_P(
+    FileList, AddingTable,
+    ::testing::Values(
+        AddRow{"MaskTakesMidInAnyCaseOnly", {"$/a.mid", "$/c.midi", "$/B.MID", "$/d.mp3"}, {A, B}, ""},
+        AddRow{"SamePathTwiceOnceInOtherCase", {"$/a.mid", "$/a.mid", "$/A.MID"}, {A}, ""},
+        AddRow{"RelativePathStaysRelative", {"a.mid"}, {{"a.mid", false, 0, 10}}, ""},
+        AddRow{"MissingFileStopsTheIntake",
+               {"$/a.mid", "$/missing.mid", "$/B.MID"},
+               {A, {"missing.mid", true, 0, 0}},
+               "The specified file was not found"},
+        AddRow{"ReadOnlyFileIsOrdinaryInput",
+               {"$/readonly.mid", "$/a.mid"},
+               {{"readonly.mid", true, 0, 30}, A},
+               ""},
+        AddRow{
+            "FifoIsNeverOpened", {"$/fifo.mid", "$/a.mid"}, {{"fifo.mid", true, 0, 0}}, "File access denied"},
+        AddRow{"FolderNamedMid", {"$/folder.mid"}, {{"folder.mid", true, 0, 0}}, "File access denied"},
+        AddRow{"NothingTaken", {"$/c.midi"}, {}, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct MaskRow
+{
+    const char* name;
+    const char* masks;
+    bool matches;
+};
+
+class MaskTable : public ::testing::TestWithParam<MaskRow>
+{
+};
+
+TEST_P(MaskTable, WholeNameWithoutRegardToCase)
+{
+    EXPECT_EQ(quenbrook::MatchesMaskList(GetParam().name, GetParam().masks), GetParam().matches);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FileMask, MaskTable,
+    ::testing::Values(MaskRow{"/x/song.mid", "*.mid", true}, MaskRow{"C:\\Songs\\A.MiD", "*.mid", true},
+                      MaskRow{"song.midi", "*.mid", false}, MaskRow{"song.mid.bak", "*.mid", false},
+                      MaskRow{".mid", "*.mid", true}, MaskRow{"a/b.mid", "a*", true},
+                      MaskRow{"song.mid", "", false}, MaskRow{"song.mp3", "*.wav;*.mp3", true},
+                      MaskRow{"s1.mid", "s?.mid", true}, MaskRow{"s12.mid", "s?.mid", false},
+                      MaskRow{"t.mid", "[a-t].mid", true}, MaskRow{"T.mid", "[a-s].mid", false},
+                      MaskRow{"x.mid", "[!a-c].mid", true}, MaskRow{"b.mid", "[!a-c].mid", false},
+                      MaskRow{"aXbXc", "*X*X*", true},
+                      MaskRow{"aaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*c", false}));
+
+class FileListTest : public ::testing::Test, public FileListFixture
+{
+};
+
+std::unique_ptr<QMimeData> UrlData(const QList<QUrl>& urls)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setUrls(urls);
+    return data;
+}
+
+// Drags `data` over `target` and drops it there, as the platform does.
+void DragAndDrop(QWidget* target, const QMimeData* data)
+{
+    const QPointF point(target->width() / 2, target->height() / 2);
+    QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(point.toPoint(), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    QDropEvent drop(point, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+}
+
+TEST_F(FileListTest, DroppedFilesAreOfferedInTheirOrder)
+{
+    TMainForm& window = Create();
+    window.show();
+    EXPECT_TRUE(window.acceptDrops());
+    const auto data = UrlData({QUrl::fromLocalFile(Path("B.MID")), QUrl::fromLocalFile(Path("d.mp3")),
+                               QUrl("https://example.org/x.mid"), QUrl::fromLocalFile(Path("a.mid"))});
+    DragAndDrop(window.lstFilesToConvert->viewport(), data.get());
+    EXPECT_EQ(Names(), (QStringList{"B.MID", "a.mid"}));
+
+    // Paths given as text, dropped on the output-folder edit, still reach the list.
+    window.rbOtherFolder->setChecked(true);
+    QMimeData text;
+    text.setText(Path("readonly.mid") + "\n");
+    DragAndDrop(window.edOutputFolder, &text);
+    EXPECT_EQ(Names(), (QStringList{"B.MID", "a.mid", "readonly.mid"}));
+    EXPECT_FALSE(window.edOutputFolder->text().contains("readonly"));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(FileListTest, DropStopsAtTheFirstFileThatCannotBeOpened)
+{
+    TMainForm& window = Create();
+    window.show();
+    const auto data = UrlData({QUrl::fromLocalFile(Path("a.mid")), QUrl::fromLocalFile(Path("fifo.mid")),
+                               QUrl::fromLocalFile(Path("B.MID"))});
+    DragAndDrop(&window, data.get());
+    EXPECT_EQ(Names(), (QStringList{"a.mid", "fifo.mid"}));
+    EXPECT_EQ(errors.size(), 1);
+}
+
+struct KeyRow
+{
+    const char* name;
+    Qt::Key key;
+    bool selected;
+    bool plays;
+    int itemsLeft;
+};
+
+void PrintTo(const KeyRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class KeyTable : public ::testing::TestWithParam<KeyRow>, public FileListFixture
+{
+};
+
+TEST_P(KeyTable, KeysOnTheList)
+{
+    const KeyRow& row = GetParam();
+    TMainForm& window = Create({Path("B.MID"), Path("a.mid")});
+    window.show();
+    if (row.selected)
+        Select({1});
+    QTest::keyClick(window.lstFilesToConvert, row.key);
+    const std::vector<ShellCall> expected =
+        row.plays ? std::vector<ShellCall>{{"open", Path("a.mid")}} : std::vector<ShellCall>{};
+    EXPECT_EQ(shellCalls, expected);
+    EXPECT_EQ(window.lstFilesToConvert->topLevelItemCount(), row.itemsLeft);
+}
+
+INSTANTIATE_TEST_SUITE_P(FileList, KeyTable,
+                         ::testing::Values(KeyRow{"EnterPlaysTheSelectedFile", Qt::Key_Return, true, true, 2},
+                                           KeyRow{"EnterWithoutSelection", Qt::Key_Return, false, false, 2},
+                                           KeyRow{"DeleteRemovesTheSelectedFile", Qt::Key_Delete, true, false,
+                                                  1},
+                                           KeyRow{"DeleteWithoutSelection", Qt::Key_Delete, false, false, 2},
+                                           KeyRow{"OtherKey", Qt::Key_Space, true, false, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileListTest, EnterPlaysTheFirstSelectedFileByFullPath)
+{
+    TMainForm& window = Create({Path("B.MID"), Path("a.mid"), Path("readonly.mid")});
+    window.show();
+    Select({2, 1});
+    QTest::keyClick(window.lstFilesToConvert, Qt::Key_Enter);
+    EXPECT_EQ(shellCalls, (std::vector<ShellCall>{{"open", Path("a.mid")}}));
+    window.mniOpenFolder->trigger();
+    EXPECT_EQ(shellCalls.back(), (ShellCall{"explore", Folder()}));
+}
+
+TEST_F(FileListTest, DoubleClickOnTheEmptyListOrItsNoteOpensTheAddDialog)
+{
+    TMainForm& window = Create();
+    window.show();
+    openDialogAnswer = QStringList{Path("a.mid")};
+    QTest::mouseDClick(window.lblAddFiles, Qt::LeftButton);
+    EXPECT_EQ(openDialogShown, 1);
+    EXPECT_EQ(openDialogFilter, "MIDI Files (*.mid)|*.mid");
+    EXPECT_EQ(Names(), QStringList{"a.mid"});
+
+    window.lstFilesToConvert->clear();
+    window.UpdateControlsOnListChange();
+    openDialogAnswer = std::nullopt; // Cancel
+    QTest::mouseDClick(window.lstFilesToConvert->viewport(), Qt::LeftButton, {}, QPoint(100, 150));
+    EXPECT_EQ(openDialogShown, 2);
+    EXPECT_TRUE(Names().isEmpty());
+    EXPECT_TRUE(shellCalls.empty());
+}
+
+TEST_F(FileListTest, DoubleClickOnAnItemPlaysIt)
+{
+    TMainForm& window = Create({Path("a.mid"), Path("B.MID")});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect second = window.lstFilesToConvert->visualItemRect(window.lstFilesToConvert->topLevelItem(1));
+    // As the platform delivers it: a click, then the second press as a double-click.
+    QTest::mouseClick(window.lstFilesToConvert->viewport(), Qt::LeftButton, {}, second.center());
+    // As the platform delivers it: a click, then the second press as a double-click.
+    QTest::mouseClick(window.lstFilesToConvert->viewport(), Qt::LeftButton, {}, second.center());
+    QTest::mouseDClick(window.lstFilesToConvert->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(shellCalls, (std::vector<ShellCall>{{"open", Path("B.MID")}}));
+    EXPECT_EQ(openDialogShown, 0);
+}
+
+TEST_F(FileListTest, RemovingAMultiSelection)
+{
+    TMainForm& window = Create({Path("a.mid"), Path("B.MID"), Path("readonly.mid"), "a.mid"});
+    window.show();
+    Select({0, 2});
+    EXPECT_TRUE(window.btnRemove->isEnabled());
+    QTest::mouseClick(window.btnRemove, Qt::LeftButton);
+    EXPECT_EQ(Names(), (QStringList{"B.MID", "a.mid"}));
+    EXPECT_FALSE(window.btnRemove->isEnabled());
+    EXPECT_FALSE(window.mniPlay->isEnabled());
+
+    // The removed paths can be added again; the listed ones still cannot.
+    window.WMDropFiles({Path("readonly.mid"), Path("B.MID"), Path("a.mid")});
+    EXPECT_EQ(Names(), (QStringList{"B.MID", "a.mid", "readonly.mid", "a.mid"}));
+
+    Select({0, 1, 2, 3});
+    window.mniRemove->trigger();
+    EXPECT_TRUE(Names().isEmpty());
+    EXPECT_FALSE(window.lblAddFiles->isHidden());
+    EXPECT_FALSE(window.btnConvert->isEnabled());
+}
+
+TEST_F(FileListTest, DeletingAnItemFromCodeFreesItsPath)
+{
+    TMainForm& window = Create({Path("a.mid"), Path("B.MID")});
+    window.DeleteItem(0);
+    window.UpdateControlsOnListChange();
+    window.WMDropFiles({Path("a.mid")});
+    EXPECT_EQ(Names(), (QStringList{"B.MID", "a.mid"}));
+}
+
+TEST_F(FileListTest, SelectionDependentStates)
+{
+    TMainForm& window = Create({Path("a.mid"), Path("B.MID")});
+    auto states = [&] {
+        return std::vector<bool>{window.btnRemove->isEnabled(), window.mniRemove->isEnabled(),
+                                 window.mniPlay->isEnabled(), window.mniOpenFolder->isEnabled()};
+    };
+    EXPECT_EQ(states(), std::vector<bool>(4, false));
+    Select({1});
+    EXPECT_EQ(states(), std::vector<bool>(4, true));
+    window.lstFilesToConvert->clearSelection();
+    EXPECT_EQ(states(), std::vector<bool>(4, false));
+    // Disabled commands do nothing when performed; the Remove button's click still runs.
+    window.mniPlay->trigger();
+    window.mniRemove->trigger();
+    window.btnRemoveClick();
+    EXPECT_TRUE(shellCalls.empty());
+    EXPECT_EQ(Names().size(), 2);
+}
+
+} // namespace
