@@ -2,7 +2,9 @@
 
 #include "MidiFile.h"
 
+#include <cstdint>
 #include <fluidsynth.h>
+#include <fstream>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -22,6 +24,16 @@ void SilenceFluidSynthLog()
 
 constexpr int DrumBankMsb = 127; // XG's drum-kit bank
 
+// The size a RIFF file says it has; a shorter file was cut off (the loader would only fail noisily).
+std::uint64_t DeclaredRiffBytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[8] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header))
+        return 0;
+    return 8u + (header[4] | header[5] << 8 | header[6] << 16 | static_cast<std::uint64_t>(header[7]) << 24);
+}
+
 } // namespace
 
 SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
@@ -34,6 +46,8 @@ SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
         throw std::runtime_error("the SoundFont " + soundFontPath + " is missing");
     if (!fluid_is_soundfont(soundFontPath.c_str()))
         throw std::runtime_error("the SoundFont " + soundFontPath + " is not a SoundFont file");
+    if (DeclaredRiffBytes(soundFontPath) > static_cast<std::uint64_t>(info.st_size))
+        throw std::runtime_error("the SoundFont " + soundFontPath + " is truncated");
 
     settings_ = new_fluid_settings();
     fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);

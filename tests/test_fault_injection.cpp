@@ -1,0 +1,243 @@
+// Faults from outside, at the process level with the real lame: the file fails with its reason named, the
+// converter survives and goes on with the next file, and no existing file changes.
+
+#include "AudioEngine.h"
+#include "ConvertFile.h"
+#include "Mp3Decode.h"
+#include "RunProcess.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Converter = QUENBROOK_BIN_DIR "/quenbrook-convert";
+const std::string Data = QUENBROOK_TEST_DATA;
+const std::string Demo = QUENBROOK_EXAMPLES "/demo.mid";
+
+std::map<std::string, std::string> Contents(const fs::path& dir)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+        }
+    }
+    return files;
+}
+
+// A fault: prepares the folder and names the faulty file, the command prefix and settings to run with.
+struct Scenario
+{
+    std::string faulty;              // the file that must fail
+    std::vector<std::string> prefix; // e.g. prlimit or env in front of the converter
+    std::string soundFont = QUENBROOK_SMALL_SOUNDFONT;
+    bool nextFileConverts = true; // false where the fault hits every file (no encoder, no SoundFont)
+    std::string skip;             // why this machine cannot show the fault
+};
+
+struct Fault
+{
+    const char* name;
+    std::function<Scenario(const TempDir&)> prepare;
+    const char* reason; // what the message must say
+};
+
+std::ostream& operator<<(std::ostream& out, const Fault& fault)
+{
+    return out << fault.name;
+}
+
+// A read-only mount made by a scenario, undone after its test.
+std::string mountedFolder;
+
+class FaultTest : public testing::TestWithParam<Fault>
+{
+  protected:
+    void TearDown() override
+    {
+        if (!mountedFolder.empty())
+            umount2(mountedFolder.c_str(), MNT_DETACH);
+        mountedFolder.clear();
+    }
+};
+
+Scenario Faulty(const std::string& path)
+{
+    Scenario scenario;
+    scenario.faulty = path;
+    return scenario;
+}
+
+TEST_P(FaultTest, FailsWithItsReasonAndHarmsNothing)
+{
+    TempDir dir;
+    chmod(dir.Path().c_str(), 0755);
+    fs::copy_file(Data + "/short.mid", dir / "next.mid");
+    const Scenario scenario = GetParam().prepare(dir);
+    if (!scenario.skip.empty())
+        GTEST_SKIP() << scenario.skip;
+    const auto before = Contents(dir.Path());
+
+    std::vector<std::string> command = scenario.prefix;
+    for (const std::string& arg : {Converter, std::string("-j1"), std::string("--soundfont"),
+                                   scenario.soundFont, scenario.faulty, dir / "next.mid"})
+        command.push_back(arg);
+    const ProcessResult result = RunProcess(command);
+
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find(scenario.faulty + ": "), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find(GetParam().reason), std::string::npos) << result.err;
+    if (scenario.nextFileConverts) {
+        EXPECT_FALSE(DecodeMp3(dir / "next.mp3").empty()) << result.err;
+    }
+    const auto after = Contents(dir.Path());
+    for (const auto& [path, content] : before) {
+        ASSERT_TRUE(after.count(path)) << path << " vanished";
+        EXPECT_TRUE(after.at(path) == content) << path << " changed";
+    }
+}
+
+Scenario Plain(const TempDir& dir, const std::string& name)
+{
+    fs::copy_file(Demo, dir / name);
+    return Faulty(dir / name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FaultTest,
+    testing::Values(Fault{"DiskFullForTheEncoder",
+                          [](const TempDir& dir) {
+                              // Room for the short song's MP3, not for the long one's.
+                              Scenario s = Plain(dir, "demo.mid");
+                              s.prefix = {"/usr/bin/prlimit", "--fsize=150000"};
+                              return s;
+                          },
+                          "File size limit exceeded"},
+                    Fault{"EncoderMissing",
+                          [](const TempDir& dir) {
+                              Scenario s = Plain(dir, "demo.mid");
+                              s.prefix = {"/usr/bin/env", "PATH=" + (dir / "no-bin")};
+                              s.nextFileConverts = false;
+                              return s;
+                          },
+                          "cannot start the encoder"},
+                    Fault{"EncoderNotExecutable",
+                          [](const TempDir& dir) {
+                              fs::create_directories(dir.Path() / "bin");
+                              std::ofstream(dir / "bin/lame") << "#!/bin/sh\n";
+                              Scenario s = Plain(dir, "demo.mid");
+                              s.prefix = {"/usr/bin/env", "PATH=" + (dir / "bin")};
+                              s.nextFileConverts = false;
+                              return s;
+                          },
+                          "Permission denied"},
+                    Fault{"SourceIsAFifo",
+                          [](const TempDir& dir) {
+                              mkfifo((dir / "pipe.mid").c_str(), 0644);
+                              return Faulty(dir / "pipe.mid");
+                          },
+                          "pipe"},
+                    Fault{"SourceIsAFolder",
+                          [](const TempDir& dir) {
+                              fs::create_directories(dir.Path() / "folder.mid");
+                              return Faulty(dir / "folder.mid");
+                          },
+                          "folder"},
+                    Fault{"SourceReplacedByOtherData",
+                          [](const TempDir& dir) {
+                              std::ofstream(dir / "song.mid") << "replaced by a text file";
+                              return Faulty(dir / "song.mid");
+                          },
+                          "not a MIDI file"},
+                    Fault{"SourceDeleted", [](const TempDir& dir) { return Faulty(dir / "gone.mid"); },
+                          "No such file or directory"},
+                    Fault{"NumberedNameTooLong",
+                          [](const TempDir& dir) {
+                              // stem.mp3 fills the 255 bytes a name may have; stem(2).mp3 cannot exist.
+                              const std::string stem(251, 'x');
+                              fs::copy_file(Data + "/short.mid", dir / (stem + ".mid"));
+                              std::ofstream(dir / (stem + ".mp3")) << "an MP3 that must survive";
+                              return Faulty(dir / (stem + ".mid"));
+                          },
+                          "the encoder"},
+                    Fault{"ReadOnlyDestination",
+                          [](const TempDir& dir) {
+                              const std::string readOnly = dir / "read-only";
+                              fs::create_directories(readOnly);
+                              if (mount("tmpfs", readOnly.c_str(), "tmpfs", 0, "size=4m") != 0) {
+                                  Scenario skipped;
+                                  skipped.skip = "cannot mount a tmpfs here to make a read-only folder";
+                                  return skipped;
+                              }
+                              fs::copy_file(Demo, readOnly + "/demo.mid");
+                              mount(nullptr, readOnly.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr);
+                              mountedFolder = readOnly;
+                              return Faulty(readOnly + "/demo.mid");
+                          },
+                          "the encoder"},
+                    Fault{"SoundFontMissing",
+                          [](const TempDir& dir) {
+                              Scenario s = Plain(dir, "demo.mid");
+                              s.soundFont = dir / "absent.sf2";
+                              s.nextFileConverts = false;
+                              return s;
+                          },
+                          "is missing"},
+                    Fault{"SoundFontEmpty",
+                          [](const TempDir& dir) {
+                              Scenario s = Plain(dir, "demo.mid");
+                              std::ofstream(dir / "empty.sf2");
+                              s.soundFont = dir / "empty.sf2";
+                              s.nextFileConverts = false;
+                              return s;
+                          },
+                          "not a SoundFont"},
+                    Fault{"SoundFontTruncated",
+                          [](const TempDir& dir) {
+                              Scenario s = Plain(dir, "demo.mid");
+                              std::ifstream in(QUENBROOK_SMALL_SOUNDFONT, std::ios::binary);
+                              std::string head(200000, '\0');
+                              in.read(head.data(), static_cast<std::streamsize>(head.size()));
+                              std::ofstream(dir / "cut.sf2", std::ios::binary) << head;
+                              s.soundFont = dir / "cut.sf2";
+                              s.nextFileConverts = false;
+                              return s;
+                          },
+                          "truncated"},
+                    Fault{"SoundFontWrongIdentifier",
+                          [](const TempDir& dir) {
+                              Scenario s = Plain(dir, "demo.mid");
+                              std::ofstream(dir / "wave.sf2", std::ios::binary)
+                                  << std::string("RIFF\x10\0\0\0WAVEfmt ", 16);
+                              s.soundFont = dir / "wave.sf2";
+                              s.nextFileConverts = false;
+                              return s;
+                          },
+                          "not a SoundFont"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A destination that takes no data at all: the encoder fails, and says so.
+TEST(DeviceFaultTest, DestinationOnAFullDevice)
+{
+    quenbrook::AudioEngine engine;
+    quenbrook::AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    engine.Start(settings);
+    EXPECT_FALSE(quenbrook::ConvertFile(engine, Data + "/short.mid", "/dev/full", nullptr));
+    EXPECT_NE(engine.LastError().find("exit status"), std::string::npos) << engine.LastError();
+    TempDir dir;
+    EXPECT_TRUE(quenbrook::ConvertFile(engine, Data + "/short.mid", dir / "next.mp3", nullptr));
+}
+
+} // namespace
