@@ -18,6 +18,7 @@
 #include "ProgressForm.h"
 #include "ShellOpen.h"
 #include "SpecialFolders.h"
+#include "WebLinks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -297,7 +298,11 @@ void TMainForm::SaveUseCount()
     WriteLaunchCount(RegistryKey, TLaunchCount{UseCount, UseCountStoredAsText});
 }
 
-void TMainForm::OpenExitWebPage() {}
+void TMainForm::OpenExitWebPage()
+{
+    // After an accepted offer the user has seen the edition's page; otherwise it is shown now.
+    OpenWithShell(Tag == 2 ? HomePageUrl() : ProEditionUrl());
+}
 
 bool TMainForm::ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc)
 {
@@ -432,7 +437,24 @@ void TMainForm::FormShow()
     setAcceptDrops(true);
 }
 
-void TMainForm::FormActivate() {}
+void TMainForm::FormActivate()
+{
+    // The offer's own box takes the activation away and gives it back; that must not offer again.
+    if (Tag != 0 || UseCount != 1 || OfferOpen)
+        return;
+    OfferOpen = true;
+    const QString offer = tr("The professional version of this converter offers an extremely high quality of "
+                             "conversion and other great features. You can upgrade to this version for only "
+                             "$9.95.\r\rWould you like to learn more about the professional version?");
+    const int answer = ShowMessageBox(offer, mtInformation, mbYes | mbNo);
+    OfferOpen = false;
+    if (answer == MessageBoxResult::Yes) {
+        OpenWithShell(ProEditionUrl());
+        Tag = 2;
+    } else {
+        Tag = 1;
+    }
+}
 
 void TMainForm::WMDropFiles(const QStringList& paths)
 {
@@ -525,12 +547,24 @@ void TMainForm::btnConvertClick()
     ShowMessageBox(message, mtInformation, mbOK);
 }
 
-void TMainForm::btnAboutClick() {}
-void TMainForm::btnWebSiteClick() {}
-void TMainForm::imgGetProfessionalVersionClick() {}
+void TMainForm::btnAboutClick()
+{
+    ShowMessageBox(AboutText(), mtInformation, mbOK);
+}
+
+void TMainForm::btnWebSiteClick()
+{
+    OpenWithShell(HomePageUrl());
+}
+
+void TMainForm::imgGetProfessionalVersionClick()
+{
+    OpenWithShell(ProEditionUrl());
+}
+
 QString TMainForm::AboutText() const
 {
-    return {};
+    return windowTitle() + QStringLiteral(" 1.0") + u'\r' + QStringLiteral("Copyright \u00A9 2026 Varnlee");
 }
 
 void TMainForm::rbOutputFolderClick()

@@ -143,6 +143,7 @@ class TMainForm : public QWidget
     // The lower-cased full paths of the listed items, so that a duplicate is found without a scan.
     QSet<QString> ListedPaths;
     bool Centred = false;
+    bool OfferOpen = false;
 };
 
 } // namespace quenbrook
