@@ -117,7 +117,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     auto process = std::make_unique<EncoderProcess>();
     const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);
     if (!process->Start(settings_.encoderPath, arguments, settings_.encoderStallTimeoutMs) ||
-        !process->Write(header.data(), header.size())) {
+        !process->Offer(header.data(), header.size())) {
         lastError_ = process->Error();
         return false;
     }
@@ -136,9 +136,13 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
     DecodingStream* decoding = Find(stream);
     if (decoding == nullptr)
         return -1;
+    // While the encoder is still busy with the previous block, decode nothing: the caller's loop goes on
+    // turning (its progress callback keeps the program responsive) until the encoder catches up or stalls.
+    if (decoding->encoder && !decoding->encoder->CanAccept())
+        return 0;
     const std::int64_t decoded = decoding->Read(buffer, length);
     if (decoding->encoder && decoded > 0)
-        decoding->encoder->Write(buffer, static_cast<std::size_t>(decoded));
+        decoding->encoder->Offer(buffer, static_cast<std::size_t>(decoded));
     return decoded;
 }
 
@@ -172,7 +176,7 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         return false;
     bool encoderFinished = true;
     if (found->second->encoder) {
-        encoderFinished = found->second->encoder->Finish();
+        encoderFinished = found->second->encoder->Finish(!found->second->IsActive());
         if (!encoderFinished && lastError_.empty())
             lastError_ = found->second->encoder->Error();
     }

@@ -1,5 +1,6 @@
 #include "EncoderProcess.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -100,39 +101,63 @@ bool EncoderProcess::Start(const std::string& program, const std::vector<std::st
     }
     input_ = pipeFds[1];
     fcntl(input_, F_SETFL, fcntl(input_, F_GETFL) | O_NONBLOCK);
+    lastProgress_ = std::chrono::steady_clock::now();
     return true;
 }
 
-bool EncoderProcess::Write(const void* data, std::size_t size)
+bool EncoderProcess::Offer(const void* data, std::size_t size)
 {
     if (failed_ || input_ < 0)
         return false;
     const auto* bytes = static_cast<const unsigned char*>(data);
-    while (size > 0) {
-        const ssize_t written = write(input_, bytes, size);
+    pending_.insert(pending_.end(), bytes, bytes + size);
+    return Flush(WriteSliceMs);
+}
+
+bool EncoderProcess::CanAccept()
+{
+    return Flush(WriteSliceMs) && pending_.empty();
+}
+
+// Writes pending bytes, waiting at most `waitMs` for room in the pipe. The stall clock runs from the last
+// byte the encoder took; past the stall timeout the encoder is given up on.
+bool EncoderProcess::Flush(int waitMs)
+{
+    if (failed_ || input_ < 0)
+        return false;
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    if (pending_.empty()) {
+        lastProgress_ = now();
+        return true;
+    }
+    const auto deadline = now() + std::chrono::milliseconds(waitMs);
+    while (!pending_.empty()) {
+        const ssize_t written = write(input_, pending_.data(), pending_.size());
         if (written > 0) {
-            bytes += written;
-            size -= static_cast<std::size_t>(written);
+            pending_.erase(pending_.begin(), pending_.begin() + written);
+            lastProgress_ = now();
             continue;
         }
         if (written < 0 && errno == EINTR)
             continue;
-        if (written < 0 && errno == EAGAIN) {
-            pollfd waiting{input_, POLLOUT, 0};
-            const int ready = poll(&waiting, 1, stallTimeoutMs_);
-            if (ready == 0) {
-                failed_ = true;
-                error_ = "the encoder took no data for " + std::to_string(stallTimeoutMs_ / 1000) +
-                         " s and was stopped";
-                kill(pid_, SIGKILL);
-                return false;
-            }
-            continue;
+        if (written < 0 && errno != EAGAIN) {
+            failed_ = true;
+            WaitForExit(1000);
+            error_ = "the encoder stopped before the end of the audio (" + ExitDescription() + ")";
+            return false;
         }
-        failed_ = true;
-        WaitForExit(1000);
-        error_ = "the encoder stopped before the end of the audio (" + ExitDescription() + ")";
-        return false;
+        if (now() - lastProgress_ >= std::chrono::milliseconds(stallTimeoutMs_)) {
+            failed_ = true;
+            kill(pid_, SIGKILL);
+            error_ = "the encoder took no data for " + std::to_string(stallTimeoutMs_ / 1000) +
+                     " s and was stopped";
+            return false;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now()).count();
+        if (left <= 0)
+            break;
+        pollfd waiting{input_, POLLOUT, 0};
+        poll(&waiting, 1, static_cast<int>(left));
     }
     return true;
 }
@@ -150,17 +175,27 @@ bool EncoderProcess::IsRunning()
     return true;
 }
 
-bool EncoderProcess::Finish()
+bool EncoderProcess::Finish(bool complete)
 {
+    // A healthy encoder takes the rest at once; one that stopped reading must not hold up a cancel.
+    const int graceMs = complete ? stallTimeoutMs_ : std::min(stallTimeoutMs_, CancelGraceMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs);
+    while (!pending_.empty() && Flush(WriteSliceMs) && std::chrono::steady_clock::now() < deadline) {
+    }
+    const bool delivered = pending_.empty() && !failed_;
     if (input_ >= 0) {
         close(input_);
         input_ = -1;
     }
     if (pid_ <= 0)
         return false;
-    if (!WaitForExit(stallTimeoutMs_)) {
+    if (!delivered && !failed_) {
+        failed_ = true;
+        error_ = "the encoder did not take the rest of the audio";
+    }
+    if (!WaitForExit(delivered ? graceMs : 0)) {
         if (!failed_)
-            error_ = "the encoder did not finish within " + std::to_string(stallTimeoutMs_ / 1000) + " s";
+            error_ = "the encoder did not finish within " + std::to_string(graceMs / 1000) + " s";
         failed_ = true;
     }
     const bool clean = WIFEXITED(status_) && WEXITSTATUS(status_) == 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <string>
 #include <sys/types.h>
@@ -21,16 +22,22 @@ class EncoderProcess
 
     // Starts `program` with `arguments` (argument 0 excluded). False with Error() set on failure.
     bool Start(const std::string& program, const std::vector<std::string>& arguments, int stallTimeoutMs);
-    // Writes everything or fails (the encoder died, closed its input or stalled); then Error() says why.
-    bool Write(const void* data, std::size_t size);
-    // True while the process runs and has taken every byte offered.
+    // Queues bytes for the encoder and writes what the pipe takes within a short slice. Call only when
+    // CanAccept(). False once the encoder has failed; Error() says why.
+    bool Offer(const void* data, std::size_t size);
+    // Writes queued bytes for a short slice; true when nothing is left queued. Never blocks for long, so a
+    // caller's loop keeps turning (and can cancel) while the encoder is slow or stuck.
+    bool CanAccept();
+    // True while the process runs and has not stalled past the timeout.
     bool IsRunning();
-    // Closes the input and waits for the encoder to finish (killing it after the stall timeout).
-    // True when it exited with status 0 and every write succeeded.
-    bool Finish();
+    // Delivers what is queued, closes the input and waits for the encoder to finish, killing it after the
+    // stall timeout, or after a short grace when the audio is incomplete (a cancel). True when it exited
+    // with status 0 and took every byte.
+    bool Finish(bool complete);
     const std::string& Error() const { return error_; }
 
   private:
+    bool Flush(int waitMs);
     void Reap(bool block);
     // Waits up to `timeoutMs` for the process to end; kills it when it does not. False when it was killed.
     bool WaitForExit(int timeoutMs);
@@ -40,7 +47,11 @@ class EncoderProcess
     pid_t pid_ = -1;
     int input_ = -1;
     int errorOutput_ = -1;
+    static constexpr int WriteSliceMs = 100;
+    static constexpr int CancelGraceMs = 2000;
     int stallTimeoutMs_ = 30000;
+    std::vector<unsigned char> pending_;
+    std::chrono::steady_clock::time_point lastProgress_;
     bool exited_ = false;
     int status_ = 0;
     bool failed_ = false;

@@ -190,3 +190,21 @@ TEST_F(EngineEndToEndTest, BadMidiFilesAreRefusedWithTheirReason)
 }
 
 } // namespace
+
+namespace {
+
+// A stuck encoder does not stop the loop: progress calls go on, so a cancel is still heard.
+TEST_F(EngineEndToEndTest, CancelWorksWhileTheEncoderIsStuck)
+{
+    AudioEngineSettings settings = SmallFont();
+    settings.encoderStallTimeoutMs = 600000;
+    engine.Start(settings);
+    steering.signalAtCall = 1;
+    steering.signal = SIGSTOP;
+    steering.cancelAtCall = 80; // more blocks than the pipe holds (about 52)
+    EXPECT_FALSE(ConvertFile(engine, Demo, dir / "stuck.mp3", Steer));
+    EXPECT_EQ(steering.calls, 80);
+    EXPECT_TRUE(ConvertFile(engine, Short, dir / "next.mp3", nullptr)) << engine.LastError();
+}
+
+} // namespace
