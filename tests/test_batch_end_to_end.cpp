@@ -1,0 +1,67 @@
+// The Convert command with the main window's own engine: real songs become MP3 files beside them.
+
+#include "MainFormFixture.h"
+#include "Mp3Decode.h"
+#include "TempDir.h"
+
+#include "ErrorBox.h"
+#include "ProgressForm.h"
+
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::string Contents(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class BatchEndToEnd : public ::testing::Test, public MainFormFixture
+{
+};
+
+TEST_F(BatchEndToEnd, ThreeSongsBesideTheirSourcesWithATakenName)
+{
+    TempDir folder;
+    QStringList paths;
+    for (const char* name : {"a.mid", "b.mid", "c.mid"}) {
+        std::filesystem::copy_file(std::string(QUENBROOK_TEST_DATA) + "/three/" + name, folder / name);
+        paths << QString::fromStdString(folder / name);
+    }
+    const std::string oldMp3 = "an MP3 from an earlier run";
+    std::ofstream(folder / "a.mp3", std::ios::binary) << oldMp3;
+
+    quenbrook::TMainForm& window = Create();
+    window.WMDropFiles(paths);
+    ASSERT_EQ(window.lstFilesToConvert->topLevelItemCount(), 3);
+
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the batch did not end";
+        if (quenbrook::ProgressForm)
+            quenbrook::ProgressForm->btnCancel->click();
+    });
+    watchdog.start(300000);
+    quenbrook::RunHandler([&] { window.btnConvertClick(); });
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(Contents(folder / "a.mp3"), oldMp3);
+    for (const char* name : {"a(2).mp3", "b.mp3", "c.mp3"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(Seconds(DecodeMp3(folder / name)), 0.5);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "a(3).mp3"));
+    EXPECT_EQ(window.lstFilesToConvert->topLevelItemCount(), 0);
+    ASSERT_EQ(messageBoxes.size(), 1u);
+    EXPECT_EQ(messageBoxes[0].text, "The conversion is finished.");
+}
+
+} // namespace
