@@ -1,6 +1,7 @@
 #include "Pictures.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -205,16 +206,24 @@ QPixmap BannerPixmap(qreal devicePixelRatio)
 {
     QPixmap pixmap = TransparentPixmap(BannerSize, devicePixelRatio);
     pixmap.fill(BannerColour());
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font(QStringLiteral("Tahoma"));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
     font.setPixelSize(19);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(QRect(QPoint(0, 0), BannerSize), Qt::AlignCenter,
-                     QStringLiteral("Get the Professional Version!"));
+    const QString text = QStringLiteral("Get the Professional Version!");
+    // Outlined and stroked, so the lettering is bold whatever bold face the system lends the font.
+    const QFontMetricsF metrics(font);
+    QPainterPath lettering;
+    lettering.addText(0, 0, font, text);
+    const QRectF bounds = lettering.boundingRect();
+    const QPointF offset((BannerSize.width() - bounds.width()) / 2 - bounds.left(),
+                         (BannerSize.height() - metrics.capHeight()) / 2 + metrics.capHeight());
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(offset);
+    painter.setPen(QPen(Qt::white, 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::white);
+    painter.drawPath(lettering);
     return pixmap;
 }
 
