@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <fstream>
 #include <vector>
 
 using namespace quenbrook;
@@ -63,6 +65,55 @@ TEST(SoundQualityTest, QuietSongIsBitIdenticalWithAndWithoutTheLimiter)
     const auto limited = Render(engine, quiet);
     ASSERT_GT(PeakOf(plain), 20);
     EXPECT_TRUE(plain == limited);
+}
+
+// One kick (key 36) on `channel`, after `setup` bytes (each with a zero delta time).
+std::string KickSong(const TempDir& dir, const std::string& name, int channel,
+                     const std::vector<std::uint8_t>& setup)
+{
+    std::vector<std::uint8_t> track = setup;
+    const auto status = static_cast<std::uint8_t>(channel);
+    for (std::uint8_t byte : {0x00, 0xC0 | status, 0x00, 0x00, 0x90 | status, 36, 110, 0x83, 0x60,
+                              0x80 | status, 36, 0, 0x00, 0xFF, 0x2F, 0x00})
+        track.push_back(byte);
+    std::vector<std::uint8_t> file = {'M', 'T', 'h', 'd',  0,    0,   0,   6,   0,
+                                      0,   0,   1,   0x01, 0xE0, 'M', 'T', 'r', 'k'};
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.push_back(static_cast<std::uint8_t>(track.size() >> shift));
+    file.insert(file.end(), track.begin(), track.end());
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    return dir / name;
+}
+
+double Correlation(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b)
+{
+    double ab = 0, aa = 0, bb = 0;
+    for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
+        ab += double(a[i]) * b[i];
+        aa += double(a[i]) * a[i];
+        bb += double(b[i]) * b[i];
+    }
+    return ab / std::sqrt(aa * bb + 1e-9);
+}
+
+// A channel turned into a drum part by GS SysEx (device 16) or XG's bank 127 plays the drum kit.
+TEST(SoundQualityTest, GsAndXgDrumPartsPlayTheDrumKit)
+{
+    AudioEngine engine;
+    AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    engine.Start(settings);
+    TempDir dir;
+    const auto drums = Render(engine, KickSong(dir, "gm.mid", 9, {}));
+    const auto piano = Render(engine, KickSong(dir, "piano.mid", 0, {}));
+    const auto gs = Render(
+        engine, KickSong(dir, "gs.mid", 0,
+                         {0x00, 0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x11, 0x15, 0x01, 0x19, 0xF7}));
+    const auto xg = Render(engine, KickSong(dir, "xg.mid", 0, {0x00, 0xB0, 0x00, 0x7F}));
+    EXPECT_LT(Correlation(piano, drums), 0.5) << "the kick and the piano note should differ";
+    EXPECT_GT(Correlation(gs, drums), 0.8);
+    EXPECT_GT(Correlation(xg, drums), 0.8);
 }
 
 } // namespace
