@@ -7,7 +7,7 @@
 #include "Error.h"
 #include "FileListItem.h"
 #include "ImageButton.h"
-#include "SpecialFolders.h"
+#include "ShellFolders.h"
 
 #include <QAction>
 #include <QApplication>

@@ -17,7 +17,7 @@
 #include "MessageBox.h"
 #include "ProgressForm.h"
 #include "ShellOpen.h"
-#include "SpecialFolders.h"
+#include "ShellFolders.h"
 #include "WebLinks.h"
 
 #include <QAction>
