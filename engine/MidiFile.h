@@ -11,8 +11,8 @@ namespace quenbrook {
 // One event of a song, placed on the output's sample clock.
 struct MidiEvent
 {
-    std::int64_t sample = 0;   // frame at which the event takes effect
-    std::uint8_t status = 0;   // 0x80..0xEF: channel message; 0xF0: system exclusive
+    std::int64_t sample = 0; // frame at which the event takes effect
+    std::uint8_t status = 0; // 0x80..0xEF: channel message; 0xF0: system exclusive
     std::uint8_t data1 = 0;
     std::uint8_t data2 = 0;
     std::uint32_t sysexOffset = 0; // for 0xF0: the message body in MidiSong::sysexData, without F0 and F7
@@ -28,7 +28,7 @@ struct MidiSong
 
 class MidiFileError : public std::runtime_error
 {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const quenbrook::MidiEvent& event : song.events) {
             if (event.sample < last || event.sample > song.endSample)
                 __builtin_trap();
-            if (event.status == 0xF0 && std::size_t(event.sysexOffset) + event.sysexLength > song.sysexData.size())
+            if (event.status == 0xF0 &&
+                std::size_t(event.sysexOffset) + event.sysexLength > song.sysexData.size())
                 __builtin_trap();
             last = event.sample;
         }

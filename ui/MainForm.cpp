@@ -16,8 +16,8 @@
 #include "LaunchCounter.h"
 #include "MessageBox.h"
 #include "ProgressForm.h"
-#include "ShellOpen.h"
 #include "ShellFolders.h"
+#include "ShellOpen.h"
 #include "WebLinks.h"
 
 #include <QAction>
