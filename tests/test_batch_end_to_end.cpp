@@ -5,6 +5,7 @@
 #include "TempDir.h"
 
 #include "ErrorBox.h"
+#include "FileListItem.h"
 #include "ProgressForm.h"
 
 #include <QPushButton>
@@ -62,6 +63,33 @@ TEST_F(BatchEndToEnd, ThreeSongsBesideTheirSourcesWithATakenName)
     EXPECT_EQ(window.lstFilesToConvert->topLevelItemCount(), 0);
     ASSERT_EQ(messageBoxes.size(), 1u);
     EXPECT_EQ(messageBoxes[0].text, "The conversion is finished.");
+}
+
+// A song deleted or replaced after it was listed fails alone: marked on the list, the rest converted.
+TEST_F(BatchEndToEnd, SourcesGoneOrReplacedSinceAddingFailAlone)
+{
+    TempDir folder;
+    QStringList paths;
+    for (const char* name : {"a.mid", "b.mid", "c.mid"}) {
+        std::filesystem::copy_file(std::string(QUENBROOK_TEST_DATA) + "/three/" + name, folder / name);
+        paths << QString::fromStdString(folder / name);
+    }
+    quenbrook::TMainForm& window = Create();
+    window.WMDropFiles(paths);
+    ASSERT_EQ(window.lstFilesToConvert->topLevelItemCount(), 3);
+    std::filesystem::remove(folder / "a.mid");
+    std::ofstream(folder / "b.mid") << "no longer a song";
+
+    quenbrook::RunHandler([&] { window.btnConvertClick(); });
+
+    ASSERT_EQ(window.lstFilesToConvert->topLevelItemCount(), 2);
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(quenbrook::ItemImageIndex(window.lstFilesToConvert->topLevelItem(row)), 2);
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.mp3"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "b.mp3"));
+    EXPECT_GT(Seconds(DecodeMp3(folder / "c.mp3")), 0.5);
+    ASSERT_EQ(messageBoxes.size(), 1u);
+    EXPECT_EQ(messageBoxes[0].text, "The conversion is finished. Some files were not converted.");
 }
 
 } // namespace
