@@ -57,25 +57,44 @@ SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
     // GS SysEx (drum parts among them) addressed to device 16, as Roland's defaults send them.
     fluid_settings_setint(settings_, "synth.device-id", 16);
     fluid_settings_setstr(settings_, "synth.midi-bank-select", "gs");
-    synth_ = new_fluid_synth(settings_);
-    if (synth_ == nullptr || fluid_synth_sfload(synth_, soundFontPath.c_str(), 1) == FLUID_FAILED) {
-        if (synth_ != nullptr)
-            delete_fluid_synth(synth_);
+    // The holder only keeps the loaded instruments; every song gets a synthesizer of its own (Reset).
+    holder_ = new_fluid_synth(settings_);
+    const int id = holder_ == nullptr ? FLUID_FAILED : fluid_synth_sfload(holder_, soundFontPath.c_str(), 0);
+    soundFont_ = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(holder_, id);
+    if (soundFont_ == nullptr) {
+        if (holder_ != nullptr)
+            delete_fluid_synth(holder_);
         delete_fluid_settings(settings_);
         throw std::runtime_error("the SoundFont " + soundFontPath +
                                  " cannot be loaded (damaged or truncated)");
     }
+    Reset();
 }
 
 SoundFontSynth::~SoundFontSynth()
 {
-    delete_fluid_synth(synth_);
+    ReleaseSynth();
+    delete_fluid_synth(holder_);
     delete_fluid_settings(settings_);
 }
 
+void SoundFontSynth::ReleaseSynth()
+{
+    if (synth_ == nullptr)
+        return;
+    fluid_synth_remove_sfont(synth_, soundFont_); // the holder owns it
+    delete_fluid_synth(synth_);
+    synth_ = nullptr;
+}
+
+// A reset synthesizer still differs from a new one (reverb and chorus keep the last song's tail, and
+// voices start differently), so each song gets a new one; the SoundFont stays loaded in the holder.
 void SoundFontSynth::Reset()
 {
-    fluid_synth_system_reset(synth_);
+    ReleaseSynth();
+    synth_ = new_fluid_synth(settings_);
+    if (synth_ == nullptr || fluid_synth_add_sfont(synth_, soundFont_) == FLUID_FAILED)
+        throw std::runtime_error("the synthesizer cannot be started");
     for (bool& drum : xgDrums_)
         drum = false;
 }

@@ -4,13 +4,14 @@
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
+typedef struct _fluid_sfont_t fluid_sfont_t;
 
 namespace quenbrook {
 
 struct MidiEvent;
 
-// One FluidSynth synthesizer with its SoundFont, loaded once and reused for every song: Reset() returns it
-// to the power-on state between files without reloading the instruments.
+// FluidSynth with a SoundFont loaded once and used for every song: Reset() gives the next song a fresh
+// synthesizer on the same loaded instruments, so a song sounds the same whatever came before it.
 class SoundFontSynth
 {
   public:
@@ -20,6 +21,10 @@ class SoundFontSynth
     SoundFontSynth(const SoundFontSynth&) = delete;
     SoundFontSynth& operator=(const SoundFontSynth&) = delete;
 
+    // FluidSynth's rendering block: voices start only at a block's first frame.
+    static constexpr int BlockFrames = 64;
+
+    // A synthesizer in its power-on state, with nothing of the previous song left in its output.
     void Reset();
     void Apply(const MidiEvent& event, const unsigned char* sysexData);
     // Releases every sustain pedal and turns every note off, so that only release tails remain.
@@ -28,8 +33,12 @@ class SoundFontSynth
     void Render(float* interleaved, int frames);
 
   private:
+    void ReleaseSynth();
+
     fluid_settings_t* settings_ = nullptr;
-    fluid_synth_t* synth_ = nullptr;
+    fluid_synth_t* holder_ = nullptr; // owns the loaded SoundFont
+    fluid_sfont_t* soundFont_ = nullptr;
+    fluid_synth_t* synth_ = nullptr; // the current song's
     bool xgDrums_[16] = {};
 };
 

@@ -117,3 +117,23 @@ TEST(SoundQualityTest, GsAndXgDrumPartsPlayTheDrumKit)
 }
 
 } // namespace
+
+namespace {
+
+// A song sounds the same whatever the engine rendered before it: nothing carries over between files.
+TEST(SoundQualityTest, SongRendersTheSameAfterAnotherSong)
+{
+    AudioEngine engine;
+    AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    engine.Start(settings);
+    const std::string quiet = QUENBROOK_TEST_DATA "/quiet.mid";
+    const auto first = Render(engine, quiet);
+    Render(engine, QUENBROOK_TEST_DATA "/held_note.mid");
+    Render(engine, QUENBROOK_TEST_DATA "/three/b.mid");
+    const auto again = Render(engine, quiet);
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == again) << first.size() << " vs " << again.size() << " samples";
+}
+
+} // namespace
