@@ -60,10 +60,12 @@ void PeakLimiter::Process(float* interleaved, std::size_t frames)
 
         // Instant attack, slow release: never above what this frame requires. The release works on the
         // reduction (1 - gain), which float can shrink all the way; 1 - gain itself would stall near 1.
-        reduction_ = std::max(1.0f - required, reduction_ * releaseCoefficient_);
-        // The last thousandth of a decibel is not worth seconds of creeping back: be transparent again.
-        if (reduction_ < 1.0e-4f)
-            reduction_ = 0.0f;
+        // The last thousandth of a decibel of a decaying reduction is not worth seconds of creeping back:
+        // be transparent again. What this frame itself requires is never rounded away.
+        float decayed = reduction_ * releaseCoefficient_;
+        if (decayed < 1.0e-4f)
+            decayed = 0.0f;
+        reduction_ = std::max(1.0f - required, decayed);
         const float released = 1.0f - reduction_;
 
         // Hold: the minimum over the last `window` frames (a monotonic queue in a ring). Dropping the
@@ -102,14 +104,10 @@ void PeakLimiter::Process(float* interleaved, std::size_t frames)
         delayed[0] = sample[0];
         delayed[1] = sample[1];
         delayPos_ = Next(delayPos_, delayFrames);
-        if (gain == 1.0f) {
-            sample[0] = left;
-            sample[1] = right;
-        } else {
-            // Rounding in the average can leave a hair above the ceiling; never let it through.
-            sample[0] = std::clamp(left * gain, -ceiling_, ceiling_);
-            sample[1] = std::clamp(right * gain, -ceiling_, ceiling_);
-        }
+        // Rounding in the average can leave a hair above the ceiling; never let it through. Below the
+        // ceiling the clamp changes nothing, so quiet audio still passes bit for bit.
+        sample[0] = std::clamp(left * gain, -ceiling_, ceiling_);
+        sample[1] = std::clamp(right * gain, -ceiling_, ceiling_);
     }
 }
 
