@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace fs = std::filesystem;
 
@@ -32,7 +34,9 @@ TEST(ConvertCliTest, ConvertsBesideTheSourcesAndKeepsExistingFiles)
     EXPECT_NE(result.out.find(dir / "a(2).mp3"), std::string::npos) << result.out;
     EXPECT_FALSE(DecodeMp3(dir / "a(2).mp3").empty());
     EXPECT_FALSE(DecodeMp3(dir / "b.mp3").empty());
-    EXPECT_EQ(fs::file_size(dir / "a.mp3"), fs::file_size(Data + "/three/a.mid"));
+    std::ifstream kept(dir / "a.mp3", std::ios::binary), original(Data + "/three/a.mid", std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) ==
+                std::string(std::istreambuf_iterator<char>(original), {}));
 }
 
 TEST(ConvertCliTest, ParallelJobsNeverPickTheSameName)
@@ -49,6 +53,12 @@ TEST(ConvertCliTest, ParallelJobsNeverPickTheSameName)
     EXPECT_TRUE(result.out.empty()) << "quiet prints nothing but errors";
     EXPECT_TRUE(fs::exists(dir / "out/song.mp3"));
     EXPECT_TRUE(fs::exists(dir / "out/song(2).mp3"));
+
+    // The same file under two spellings is two jobs, and still two names.
+    const auto twice = Convert({"-j", "2", "one/song.mid", "./one/song.mid"}, dir.Path().string());
+    EXPECT_EQ(twice.exitCode, 0) << twice.err;
+    EXPECT_TRUE(fs::exists(dir / "one/song.mp3"));
+    EXPECT_TRUE(fs::exists(dir / "one/song(2).mp3")) << twice.out;
 }
 
 TEST(ConvertCliTest, EachFailureNamesTheFileAndTheReason)

@@ -80,8 +80,9 @@ TEST_F(EngineEndToEndTest, ExampleSongConvertsToItsLengthPlusTail)
     EXPECT_EQ(steering.position, steering.size);
     const double music = ReadMidiFile(Demo).endSample / 44100.0;
     const double total = steering.size / 4 / 44100.0;
-    EXPECT_GE(total, music);
-    EXPECT_LE(total, music + 10.0);
+    // The tail ends when the sound has died away, well before the 10 s cap.
+    EXPECT_GE(total, music + 0.2);
+    EXPECT_LE(total, music + 5.0);
 
     const auto decoded = DecodeMp3(mp3);
     EXPECT_NEAR(Seconds(decoded), total, 0.3);
@@ -102,7 +103,8 @@ TEST_F(EngineEndToEndTest, HeldNoteWithoutNoteOffStillEnds)
 {
     const std::string held = QUENBROOK_TEST_DATA "/held_note.mid";
     ASSERT_TRUE(ConvertFile(engine, held, dir / "held.mp3", Steer)) << engine.LastError();
-    EXPECT_LE(steering.size / 4 / 44100.0, ReadMidiFile(held).endSample / 44100.0 + 10.0);
+    // Released at the end of the song, the note dies away long before the cap.
+    EXPECT_LE(steering.size / 4 / 44100.0, ReadMidiFile(held).endSample / 44100.0 + 5.0);
 }
 
 struct EncoderFault

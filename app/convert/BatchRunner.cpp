@@ -4,6 +4,7 @@
 #include "FileNaming.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,17 @@ namespace {
 
 // The progress callback is a plain function; each worker points it at the job it is converting.
 thread_local BatchJob* currentJob = nullptr;
+
+// One spelling for every way of naming a file ("x.mp3", "./x.mp3", a path through a linked folder), so that
+// two jobs can never reserve the same file under different names.
+std::string ReservationKey(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    if (error)
+        return std::filesystem::absolute(path, error).lexically_normal().string();
+    return canonical.string();
+}
 
 void RecordProgress(std::int64_t position, std::int64_t size, bool& /*cancel*/)
 {
@@ -71,10 +83,10 @@ std::string BatchRunner::ReserveDestination(const std::string& source)
     const std::string candidate = DestinationCandidate(source, ExtractFileName(source),
                                                        options_.outputFolder.empty(), options_.outputFolder);
     const auto taken = [this](const std::string& path) {
-        return reserved_.count(path) > 0 || IsNameTaken(path);
+        return reserved_.count(ReservationKey(path)) > 0 || IsNameTaken(path);
     };
     std::string destination = UniqueFileName(candidate, taken);
-    reserved_.insert(destination);
+    reserved_.insert(ReservationKey(destination));
     return destination;
 }
 
