@@ -78,6 +78,15 @@ class MainFormFixture
         quenbrook::ShellExecuteHook() = [](const QString&, const QString&) {};
         quenbrook::MessageBoxHook() = [](const QString&, const QString&, unsigned) { return 0; };
         quenbrook::TMainForm::CreationStepHook() = nullptr;
+        // Nothing may reach this fixture once it is gone.
+        quenbrook::OpenDialogHook() = [](QWidget*, const quenbrook::TOpenDialog&) {
+            ADD_FAILURE() << "Add dialog after the test";
+            return decltype(openDialogAnswer){};
+        };
+        quenbrook::FolderBrowserHook() = [](QWidget*, const QString&, const QString&) {
+            ADD_FAILURE() << "folder browser after the test";
+            return decltype(browserAnswer){};
+        };
     }
 
     quenbrook::TMainForm& Create(const QStringList& commandLine = {})

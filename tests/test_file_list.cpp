@@ -19,7 +19,9 @@
 #include <QTreeWidget>
 #include <QUrl>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using quenbrook::TMainForm;
 
@@ -38,11 +40,26 @@ class FileListFixture : public MainFormFixture
         Write("d.mp3", 5);
         Write("readonly.mid", 30);
         QFile::setPermissions(Path("readonly.mid"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        // Mode bits do not stop root (as CI runs): a read-only bind mount of the file does.
+        if (::geteuid() == 0) {
+            const QByteArray readOnly = QFile::encodeName(Path("readonly.mid"));
+            if (::mount(readOnly.constData(), readOnly.constData(), nullptr, MS_BIND, nullptr) == 0) {
+                boundFile = readOnly;
+                ::mount(nullptr, readOnly.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr);
+            }
+        }
         ::mkfifo(QFile::encodeName(Path("fifo.mid")).constData(), 0644);
         QDir(files.path()).mkdir("folder.mid");
         QDir::setCurrent(files.path());
     }
-    ~FileListFixture() { QDir::setCurrent(previousDir); }
+    ~FileListFixture()
+    {
+        QDir::setCurrent(previousDir);
+        if (!boundFile.isEmpty())
+            ::umount2(boundFile.constData(), MNT_DETACH);
+    }
+
+    QByteArray boundFile;
 
     QString Path(const QString& name) const { return files.path() + "/" + name; }
     QString Folder() const { return files.path() + "/"; }

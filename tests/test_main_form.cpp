@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -212,7 +213,6 @@ TEST_F(MainFormTest, ImagesHaveAlphaAtBothScales)
             EXPECT_EQ(image.pixelColor(0, 0).alpha(), 0) << "corner of image " << index << " is transparent";
         }
     }
-    EXPECT_EQ(window.btnAddFiles->icon().cacheKey(), window.btnAddFiles->icon().cacheKey());
     EXPECT_FALSE(window.windowIcon().isNull());
 }
 
@@ -260,9 +260,10 @@ TEST_F(MainFormTest, OutputFolderSwitching)
 TEST_F(MainFormTest, DefaultOutputFolderIsTheMusicFolder)
 {
     TMainForm& window = Create();
-    const QString music = quenbrook::GetSpecialFolderPath(quenbrook::CsidlMyMusic);
+    const QString music =
+        QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::MusicLocation)) +
+        QDir::separator();
     EXPECT_EQ(window.edOutputFolder->text(), music);
-    EXPECT_TRUE(music.endsWith(QDir::separator()));
 }
 
 struct BrowseRow

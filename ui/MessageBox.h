@@ -7,7 +7,7 @@
 
 namespace quenbrook {
 
-// Message kinds, numbered like the message dialogs of the original platform.
+// Message kinds, numbered as the platform's message dialogs number them.
 enum TMsgDlgType : std::uint8_t {
     mtWarning = 0,
     mtError = 1,
