@@ -28,10 +28,15 @@ AudioEngine::~AudioEngine()
 
 std::string FindEncoder(const std::string& appPath)
 {
-    const std::string besideProgram = appPath + "lame";
+#ifdef _WIN32
+    const std::string name = "lame.exe";
+#else
+    const std::string name = "lame";
+#endif
+    const std::string besideProgram = appPath + name;
     if (!appPath.empty() && access(besideProgram.c_str(), X_OK) == 0)
         return besideProgram;
-    return "lame";
+    return name;
 }
 
 void AudioEngine::Start(const std::string& appPath)
