@@ -48,27 +48,40 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
     return done * BytesPerFrame;
 }
 
-// Renders the next frames of the synthesizer. FluidSynth starts voices only at the beginning of one of its
-// blocks, so each event goes in before the block boundary nearest to its own frame: none is off by more
-// than half a block (32 frames, 0.73 ms), and their order is kept.
-void DecodingStream::RenderInput(float* interleaved, std::int64_t frames)
+namespace {
+
+// The FluidSynth block boundary an event at `frame` is applied at: the nearest one.
+std::int64_t BoundaryFor(std::int64_t frame)
 {
     constexpr std::int64_t block = SoundFontSynth::BlockFrames;
+    return (frame + block / 2) / block * block;
+}
+
+} // namespace
+
+// Renders the next frames of the synthesizer. FluidSynth starts voices only at the beginning of one of its
+// blocks, so each event goes in at the block boundary nearest to its own frame: none is off by more than
+// half a block (32 frames, 0.73 ms), and their order is kept. Between events it renders in one go.
+void DecodingStream::RenderInput(float* interleaved, std::int64_t frames)
+{
     const std::int64_t first = inputFrame_;
     std::int64_t rendered = 0;
     while (rendered < frames) {
-        if (inputFrame_ % block == 0) {
-            const std::int64_t belongHere = inputFrame_ + block / 2;
-            while (nextEvent_ < song_.events.size() && song_.events[nextEvent_].sample < belongHere) {
-                synth_.Apply(song_.events[nextEvent_], song_.sysexData.data());
-                ++nextEvent_;
-            }
-            if (!released_ && song_.endSample < belongHere) {
-                synth_.ReleaseAll();
-                released_ = true;
-            }
+        while (nextEvent_ < song_.events.size() &&
+               BoundaryFor(song_.events[nextEvent_].sample) <= inputFrame_) {
+            synth_.Apply(song_.events[nextEvent_], song_.sysexData.data());
+            ++nextEvent_;
         }
-        const std::int64_t count = std::min(frames - rendered, block - inputFrame_ % block);
+        if (!released_ && BoundaryFor(song_.endSample) <= inputFrame_) {
+            synth_.ReleaseAll();
+            released_ = true;
+        }
+        std::int64_t until = first + frames;
+        if (nextEvent_ < song_.events.size())
+            until = std::min(until, BoundaryFor(song_.events[nextEvent_].sample));
+        if (!released_)
+            until = std::min(until, BoundaryFor(song_.endSample));
+        const std::int64_t count = until - inputFrame_;
         synth_.Render(interleaved + 2 * rendered, static_cast<int>(count));
         rendered += count;
         inputFrame_ += count;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <vector>
@@ -69,15 +70,32 @@ TEST(SoundQualityTest, QuietSongIsBitIdenticalWithAndWithoutTheLimiter)
 
 // One kick (key 36) on `channel`, after `setup` bytes (each with a zero delta time).
 std::string KickSong(const TempDir& dir, const std::string& name, int channel,
-                     const std::vector<std::uint8_t>& setup)
+                     const std::vector<std::uint8_t>& setup, std::uint8_t delayTicks = 0,
+                     std::uint16_t division = 480)
 {
     std::vector<std::uint8_t> track = setup;
     const auto status = static_cast<std::uint8_t>(channel);
-    for (std::uint8_t byte : {0x00, 0xC0 | status, 0x00, 0x00, 0x90 | status, 36, 110, 0x83, 0x60,
+    for (std::uint8_t byte : {0x00, 0xC0 | status, 0x00, int(delayTicks), 0x90 | status, 36, 110, 0x83, 0x60,
                               0x80 | status, 36, 0, 0x00, 0xFF, 0x2F, 0x00})
         track.push_back(byte);
-    std::vector<std::uint8_t> file = {'M', 'T', 'h', 'd',  0,    0,   0,   6,   0,
-                                      0,   0,   1,   0x01, 0xE0, 'M', 'T', 'r', 'k'};
+    std::vector<std::uint8_t> file = {'M',
+                                      'T',
+                                      'h',
+                                      'd',
+                                      0,
+                                      0,
+                                      0,
+                                      6,
+                                      0,
+                                      0,
+                                      0,
+                                      1,
+                                      static_cast<std::uint8_t>(division >> 8),
+                                      static_cast<std::uint8_t>(division),
+                                      'M',
+                                      'T',
+                                      'r',
+                                      'k'};
     for (int shift = 24; shift >= 0; shift -= 8)
         file.push_back(static_cast<std::uint8_t>(track.size() >> shift));
     file.insert(file.end(), track.begin(), track.end());
@@ -134,6 +152,24 @@ TEST(SoundQualityTest, SongRendersTheSameAfterAnotherSong)
     const auto again = Render(engine, quiet);
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == again) << first.size() << " vs " << again.size() << " samples";
+}
+
+// FluidSynth starts notes only at its 64-frame blocks: a note lands on the nearest block start, never more
+// than 32 frames (0.73 ms) from its own time. At 441 ticks a quarter and 120 BPM a tick is 50 frames, so
+// tick 21 is frame 1050: 26 past a block start, which a "next block" rule would miss by 38.
+TEST(SoundQualityTest, NotesStartWithinHalfABlockOfTheirTime)
+{
+    AudioEngine engine;
+    AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    engine.Start(settings);
+    TempDir dir;
+    const auto pcm = Render(engine, KickSong(dir, "late.mid", 9, {}, 21, 441));
+    const auto firstSound =
+        std::find_if(pcm.begin(), pcm.end(), [](std::int16_t s) { return std::abs(s) > 64; });
+    ASSERT_NE(firstSound, pcm.end());
+    const auto frame = std::distance(pcm.begin(), firstSound) / 2;
+    EXPECT_NEAR(frame, 1050, 32) << "first sound at frame " << frame;
 }
 
 } // namespace
