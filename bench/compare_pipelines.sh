@@ -32,12 +32,19 @@ peer() { # fluidsynth render then lame, file after file, into $work/peer
     done
 }
 fresh() { rm -rf "$work/out" && mkdir -p "$work/out"; }
+median_of() { # runs command... $runs times (fresh output folder each time); prints the median wall seconds
+    local times=()
+    for _ in $(seq "$runs"); do fresh; times+=("$(seconds "$@")"); done
+    printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
+}
+runs="${QUENBROOK_BENCH_RUNS:-5}"
 
 echo "SoundFont: $font ($(($(stat -c %s "$font") / 1048576)) MiB); $(nproc) cores"
 echo
-echo "One long song ($(python3 -c "import sys; sys.path.insert(0,'$root/examples'); import smf; print(round(smf.summary(open('$work/long.mid','rb').read())['seconds']))") s of music):"
-fresh; a=$(seconds "$build/bin/quenbrook-convert" -j1 -o "$work/out" "$work/long.mid"); rss_a=$(cat "$work/rss")
-d=$(seconds "$build/bin/quenbrook-render-only" "$font" "$work/long.mid")
+echo "One long song, median of $runs runs ($(python3 -c "import sys; sys.path.insert(0,'$root/examples'); import smf; print(round(smf.summary(open('$work/long.mid','rb').read())['seconds']))") s of music):"
+# Single runs of these vary by several percent on a virtual machine: the medians of $runs runs count.
+a=$(median_of "$build/bin/quenbrook-convert" -j1 -o "$work/out" "$work/long.mid"); rss_a=$(cat "$work/rss")
+d=$(median_of "$build/bin/quenbrook-render-only" "$font" "$work/long.mid")
 lame_only=$(fluidsynth -ni -q -r 44100 -F "$work/long.wav" "$font" "$work/long.mid" >/dev/null 2>&1; seconds lame --quiet -V5 "$work/long.wav" "$work/long-lame.mp3")
 c1=$(seconds bash -c "$(declare -f peer); work='$work'; font='$font'; peer '$work/long.mid'")
 printf '  (a) quenbrook-convert -j1   %6.2f s   peak RSS %d MiB\n' "$a" $((rss_a / 1024))
