@@ -63,11 +63,7 @@ std::string UniqueFileName(const std::string& fileName, const NameTakenTest& isT
 
 std::string OutputExtension()
 {
-    std::string extension = std::string(".") + TargetFormatLabel;
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return extension;
+    return AsciiLowerCase(std::string(".") + TargetFormatLabel);
 }
 
 std::string DestinationCandidate(const std::string& sourceFullPath, const std::string& caption,

@@ -21,11 +21,6 @@ std::size_t ExtensionStart(std::string_view path, std::string_view delimiters)
     return dot;
 }
 
-char AsciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 } // namespace
 
 std::string ExtractFilePath(std::string_view path, std::string_view delimiters)
@@ -52,13 +47,20 @@ std::string ChangeFileExt(std::string_view path, std::string_view extension, std
     return result;
 }
 
+std::string AsciiLowerCase(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return lower;
+}
+
 bool IsAudioExtension(std::string_view extension)
 {
     static constexpr std::array<std::string_view, 6> audio = {".mp3", ".wav",  ".wma",
                                                               ".m4a", ".flac", ".mid"};
-    std::string lower(extension);
-    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
-    return std::find(audio.begin(), audio.end(), lower) != audio.end();
+    return std::find(audio.begin(), audio.end(), AsciiLowerCase(extension)) != audio.end();
 }
 
 } // namespace quenbrook

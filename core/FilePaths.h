@@ -25,6 +25,9 @@ std::string ExtractFileExt(std::string_view path, std::string_view delimiters = 
 std::string ChangeFileExt(std::string_view path, std::string_view extension,
                           std::string_view delimiters = HostDelimiters);
 
+// Lower-cases A-Z only, as extensions are compared whatever the locale.
+std::string AsciiLowerCase(std::string_view text);
+
 // True for the extensions of audio files the list shows with the note image; ASCII case-insensitive.
 bool IsAudioExtension(std::string_view extension);
 

@@ -57,7 +57,8 @@ SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
     // GS SysEx (drum parts among them) addressed to device 16, as Roland's defaults send them.
     fluid_settings_setint(settings_, "synth.device-id", 16);
     fluid_settings_setstr(settings_, "synth.midi-bank-select", "gs");
-    // The holder only keeps the loaded instruments; every song gets a synthesizer of its own (Reset).
+    // The holder only keeps the loaded instruments; every song gets a synthesizer of its own from Reset(),
+    // which every stream calls first.
     holder_ = new_fluid_synth(settings_);
     const int id = holder_ == nullptr ? FLUID_FAILED : fluid_synth_sfload(holder_, soundFontPath.c_str(), 0);
     soundFont_ = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(holder_, id);
@@ -68,7 +69,6 @@ SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
         throw std::runtime_error("the SoundFont " + soundFontPath +
                                  " cannot be loaded (damaged or truncated)");
     }
-    Reset();
 }
 
 SoundFontSynth::~SoundFontSynth()

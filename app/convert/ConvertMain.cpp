@@ -35,8 +35,7 @@ int UsageError(const QString& message)
 
 bool HasMidiExtension(const std::string& path)
 {
-    return ExtractFileExt(path).size() == 4 &&
-           QString::fromStdString(ExtractFileExt(path)).toLower() == ".mid";
+    return AsciiLowerCase(ExtractFileExt(path)) == ".mid";
 }
 
 // Refuses what cannot be converted before any work starts, and estimates each song's audio length so that
