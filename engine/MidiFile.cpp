@@ -29,6 +29,8 @@ constexpr std::uint8_t SysexPacket = 0xF7;
 constexpr std::uint8_t MetaEvent = 0xFF;
 constexpr std::uint8_t MetaEndOfTrack = 0x2F;
 constexpr std::uint8_t MetaTempo = 0x51;
+constexpr std::uint8_t MetaFirstText = 0x01;
+constexpr std::uint8_t MetaLastText = 0x07;
 constexpr std::uint8_t TempoMarker = 0xFF; // TrackEvent::status of a tempo change
 
 bool IsTag(std::span<const std::uint8_t> bytes, std::string_view tag)
@@ -73,8 +75,9 @@ struct Track
 class TrackParser
 {
   public:
-    TrackParser(ByteReader in, int trackNumber, std::vector<std::uint8_t>& sysexData)
-        : in_(in), trackNumber_(trackNumber), sysexData_(sysexData)
+    TrackParser(ByteReader in, int trackNumber, std::vector<std::uint8_t>& sysexData,
+                std::vector<MidiText>& texts)
+        : in_(in), trackNumber_(trackNumber), sysexData_(sysexData), texts_(texts)
     {
     }
 
@@ -167,6 +170,9 @@ class TrackParser
         markEvent(tick);
         if (type == MetaEndOfTrack)
             return false;
+        if (type >= MetaFirstText && type <= MetaLastText)
+            texts_.push_back(MidiText{
+                .track = trackNumber_, .type = type, .bytes = std::string(body.begin(), body.end())});
         // A tempo of the wrong length is still read when it holds the three bytes; a tempo of 0 has no
         // meaning.
         if (type == MetaTempo && body.size() >= 3) {
@@ -232,6 +238,7 @@ class TrackParser
     ByteReader in_;
     int trackNumber_;
     std::vector<std::uint8_t>& sysexData_;
+    std::vector<MidiText>& texts_;
     Track track_;
     std::uint64_t tick_ = 0;
     std::uint8_t running_ = 0;
@@ -434,7 +441,8 @@ SmfHeader ReadHeader(ByteReader& in)
 }
 
 // Every MTrk chunk present, bounded by the bytes there; other chunks are skipped.
-std::vector<Track> ReadTracks(ByteReader& in, std::vector<std::uint8_t>& sysexData)
+std::vector<Track> ReadTracks(ByteReader& in, std::vector<std::uint8_t>& sysexData,
+                              std::vector<MidiText>& texts)
 {
     std::vector<Track> tracks;
     while (in.remaining() >= 8) {
@@ -444,7 +452,7 @@ std::vector<Track> ReadTracks(ByteReader& in, std::vector<std::uint8_t>& sysexDa
         const auto body = in.upTo(length);
         if (IsTag(name, "MTrk"))
             tracks.push_back(
-                TrackParser(ByteReader(body, origin), static_cast<int>(tracks.size()) + 1, sysexData)
+                TrackParser(ByteReader(body, origin), static_cast<int>(tracks.size()) + 1, sysexData, texts)
                     .parse());
     }
     return tracks;
@@ -454,7 +462,7 @@ MidiSong ParseSmf(ByteReader in, int sampleRate)
 {
     const SmfHeader header = ReadHeader(in);
     MidiSong song;
-    std::vector<Track> tracks = ReadTracks(in, song.sysexData);
+    std::vector<Track> tracks = ReadTracks(in, song.sysexData, song.texts);
     if (tracks.empty())
         throw MidiFileError("the file holds no track");
     if (std::none_of(tracks.begin(), tracks.end(), [](const Track& t) { return t.hasEvents; }))

@@ -19,11 +19,23 @@ struct MidiEvent
     std::uint32_t sysexLength = 0;
 };
 
+// A text meta event (types 0x01..0x07: text, copyright, sequence/track name, instrument, lyric, marker, cue
+// point) as the file holds it: MIDI text has no declared encoding, so the bytes are kept undecoded.
+struct MidiText
+{
+    int track = 0; // 1 for the file's first track
+    std::uint8_t type = 0;
+    std::string bytes;
+};
+
 struct MidiSong
 {
     std::vector<MidiEvent> events; // in playing order
     std::vector<std::uint8_t> sysexData;
-    std::int64_t endSample = 0; // the later of the last event and the last End of Track
+    std::int64_t endSample = 0;  // the later of the last event and the last End of Track
+    std::vector<MidiText> texts; // in file order
+    // What the reader skipped to play the rest of the song, for a person to read.
+    std::vector<std::string> warnings;
 };
 
 class MidiFileError : public std::runtime_error
