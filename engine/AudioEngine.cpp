@@ -87,6 +87,7 @@ DecodingStream* AudioEngine::Find(StreamHandle stream)
 StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
 {
     lastError_.clear();
+    warnings_.clear();
     if (!started_) {
         lastError_ = "the audio engine is not started";
         return 0;
@@ -99,6 +100,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         return 0;
     try {
         MidiSong song = ReadMidiFile(source, DecodingStream::SampleRate);
+        warnings_ = song.warnings;
         const StreamHandle handle = nextHandle_++;
         if (nextHandle_ == 0)
             nextHandle_ = 1;

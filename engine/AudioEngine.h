@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace quenbrook {
 
@@ -49,6 +50,7 @@ class AudioEngine final : public ConversionEngine
     std::int64_t ChannelGetLength(StreamHandle stream) override;
     bool StreamFree(StreamHandle stream) noexcept override;
     std::string LastError() const override { return lastError_; }
+    std::vector<std::string> Warnings() const override { return warnings_; }
 
   private:
     DecodingStream* Find(StreamHandle stream);
@@ -61,6 +63,7 @@ class AudioEngine final : public ConversionEngine
     StreamHandle nextHandle_ = 1;
     std::string synthError_; // why the SoundFont could not be loaded; not retried until the next start
     std::string lastError_;
+    std::vector<std::string> warnings_;
 };
 
 // Where the encoder is: `lame` beside the executable first, else the bare name for a PATH lookup.

@@ -48,6 +48,9 @@ class ConversionEngine
 
     // Why the last failing operation failed, for a person to read; empty when nothing failed.
     virtual std::string LastError() const = 0;
+    // What a person should know about the current or last song although it converts (data the reader had to
+    // skip, a tag that could not be written); emptied when the next stream is created.
+    virtual std::vector<std::string> Warnings() const { return {}; }
 };
 
 } // namespace quenbrook

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quenbrook::cli {
 
@@ -18,7 +19,8 @@ struct BatchJob
     std::atomic<State> state{State::Waiting};
     std::atomic<std::int64_t> position{0};
     std::atomic<std::int64_t> size{0};
-    std::string error; // set by the worker before state becomes Failed
+    std::string error;                 // set by the worker before state becomes Failed
+    std::vector<std::string> warnings; // set by the worker before the state is final
 };
 
 } // namespace quenbrook::cli

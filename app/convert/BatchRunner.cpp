@@ -64,6 +64,7 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
         currentJob = job;
         const bool converted = ConvertFile(engine, job->source, job->destination, RecordProgress);
         currentJob = nullptr;
+        job->warnings = engine.Warnings();
         if (!converted) {
             job->error = engine.LastError().empty() ? "the conversion did not reach the end of the song"
                                                     : engine.LastError();

@@ -70,6 +70,12 @@ void ProgressDisplay::Refresh(const std::deque<BatchJob>& jobs)
 void ProgressDisplay::Finished(const BatchJob& job)
 {
     Erase();
+    if (!job.warnings.empty()) {
+        std::fflush(out_);
+        for (const std::string& warning : job.warnings)
+            std::fprintf(stderr, "quenbrook-convert: %s: %s\n", job.source.c_str(), warning.c_str());
+        std::fflush(stderr);
+    }
     if (job.state == BatchJob::State::Failed) {
         std::fflush(out_);
         std::fprintf(stderr, "quenbrook-convert: %s: %s\n", job.source.c_str(), job.error.c_str());
