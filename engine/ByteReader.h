@@ -24,6 +24,13 @@ class ByteReader
     bool atEnd() const { return pos_ == bytes_.size(); }
     std::size_t offset() const { return origin_ + pos_; }
 
+    std::optional<std::uint8_t> peek() const
+    {
+        if (atEnd())
+            return std::nullopt;
+        return bytes_[pos_];
+    }
+
     std::optional<std::uint8_t> u8()
     {
         if (atEnd())

@@ -45,11 +45,38 @@ struct TrackCutShort
 {
 };
 
+// Bytes that cannot be an event: the track is read no further.
+struct TrackDamaged
+{
+    std::size_t offset;
+    std::string what;
+};
+
 template <typename T> T Need(std::optional<T> value)
 {
     if (!value)
         throw TrackCutShort{};
     return *value;
+}
+
+std::string Hex(std::uint8_t byte)
+{
+    static constexpr char Digits[] = "0123456789ABCDEF";
+    return std::string("0x") + Digits[byte >> 4] + Digits[byte & 0xF];
+}
+
+// Data bytes of the system common messages; real-time messages and the undefined F4, F5, F9 and FD have none.
+int SystemMessageDataBytes(std::uint8_t status)
+{
+    switch (status) {
+    case 0xF1: // MIDI time code quarter frame
+    case 0xF3: // song select
+        return 1;
+    case 0xF2: // song position pointer
+        return 2;
+    default:
+        return 0;
+    }
 }
 
 // An event as found in a track, still on the track's tick clock.
@@ -69,6 +96,34 @@ struct Track
     std::vector<TrackEvent> events; // channel messages, complete sysex messages and tempo changes
     std::uint64_t endTick = 0;      // tick of the last event of any kind, End of Track included
     bool hasEvents = false;
+    std::optional<std::string> damage; // why the track was read only up to some byte
+};
+
+// What the reader tells a person about skipped bytes. A file full of stray bytes must not flood the output.
+class WarningList
+{
+  public:
+    explicit WarningList(std::vector<std::string>& out) : out_(out) {}
+    ~WarningList()
+    {
+        if (unlisted_ > 0)
+            out_.push_back("and " + std::to_string(unlisted_) + " more skipped messages");
+    }
+    WarningList(const WarningList&) = delete;
+    WarningList& operator=(const WarningList&) = delete;
+
+    void add(std::string warning)
+    {
+        if (out_.size() < Listed)
+            out_.push_back(std::move(warning));
+        else
+            ++unlisted_;
+    }
+
+  private:
+    static constexpr std::size_t Listed = 20;
+    std::vector<std::string>& out_;
+    std::size_t unlisted_ = 0;
 };
 
 // Reads one MTrk chunk. Song-wide sysex bodies go straight into `sysexData`.
@@ -76,18 +131,27 @@ class TrackParser
 {
   public:
     TrackParser(ByteReader in, int trackNumber, std::vector<std::uint8_t>& sysexData,
-                std::vector<MidiText>& texts)
-        : in_(in), trackNumber_(trackNumber), sysexData_(sysexData), texts_(texts)
+                std::vector<MidiText>& texts, WarningList& warnings)
+        : in_(in), trackNumber_(trackNumber), sysexData_(sysexData), texts_(texts), warnings_(warnings)
     {
     }
 
+    // A player goes on past what it cannot read where it safely can, and otherwise stops that track and
+    // plays the rest of the song: the events before the damage keep their times, nothing after it is guessed.
     Track parse()
     {
         try {
             while (!in_.atEnd() && readEvent()) {
             }
         } catch (const TrackCutShort&) {
+            warnings_.add(track() + " ends in the middle of the event at byte " +
+                          std::to_string(eventStart_) + "; that event is skipped");
+        } catch (const TrackDamaged& damage) {
+            track_.damage =
+                track() + " is damaged at byte " + std::to_string(damage.offset) + ": " + damage.what;
+            warnings_.add(*track_.damage + "; the rest of the track is skipped");
         }
+        flushPendingSysex();
         return std::move(track_);
     }
 
@@ -95,12 +159,15 @@ class TrackParser
     // False after End of Track.
     bool readEvent()
     {
+        eventStart_ = in_.offset();
         const std::uint64_t tick = tick_ + readVlq();
         const std::size_t statusOffset = in_.offset();
         const std::uint8_t first = Need(in_.u8());
+        if (first != SysexPacket)
+            flushPendingSysex();
         if (first < 0x80) {
             if (running_ == 0)
-                damaged(statusOffset, "a data byte where a status byte was expected");
+                throw TrackDamaged{statusOffset, "a data byte where a status byte was expected"};
             readChannelMessage(tick, running_, first);
         } else if (first < 0xF0) {
             readChannelMessage(tick, first, Need(in_.u8()));
@@ -110,9 +177,19 @@ class TrackParser
             if (!readMeta(tick))
                 return false;
         } else {
-            damaged(statusOffset, "the undefined status byte " + Hex(first));
+            skipSystemMessage(statusOffset, first);
         }
         return true;
+    }
+
+    // System common and real-time messages are for a live cable, not a file. They leave running status alone,
+    // as real-time bytes do on the cable.
+    void skipSystemMessage(std::size_t offset, std::uint8_t status)
+    {
+        for (int i = SystemMessageDataBytes(status); i > 0 && in_.peek().value_or(0x80) < 0x80; --i)
+            in_.u8();
+        warnings_.add(track() + " holds the system message " + Hex(status) + " at byte " +
+                      std::to_string(offset) + ", which has no place in a file; it is skipped");
     }
 
     void readChannelMessage(std::uint64_t tick, std::uint8_t status, std::uint8_t data1)
@@ -122,19 +199,19 @@ class TrackParser
         const std::size_t data2Offset = in_.offset();
         const std::uint8_t data2 = oneDataByte ? 0 : Need(in_.u8());
         if (data1 >= 0x80 || data2 >= 0x80)
-            damaged(data2Offset - 1, "a channel message is missing data bytes");
+            throw TrackDamaged{data2Offset - 1, "a channel message is missing data bytes"};
         running_ = status;
         commit(tick, TrackEvent{.tick = tick, .status = status, .data1 = data1, .data2 = data2});
     }
 
+    // Meta and sysex events leave running status alone: files from many sequencers put lyrics between notes
+    // in running status, and players read them so.
     void readSysexPacket(std::uint64_t tick, std::uint8_t kind)
     {
         const std::uint32_t length = readVlq();
         const auto body = Need(in_.bytes(length));
-        running_ = 0;
         markEvent(tick);
         if (kind == SysexStart) {
-            // An unfinished message followed by a new one never completes: it is dropped, not sent half.
             pending_.assign(body.begin(), body.end());
             pendingActive_ = true;
         } else if (pendingActive_) {
@@ -144,9 +221,21 @@ class TrackParser
             return;
         }
         if (!body.empty() && body.back() == SysexPacket) {
-            pendingActive_ = false;
-            appendSysex(tick, std::span<const std::uint8_t>(pending_).first(pending_.size() - 1));
+            pending_.pop_back();
+            flushPendingSysex();
         }
+    }
+
+    // A message without its closing F7 that no continuation packet follows is as complete as it will get: it
+    // is sent when the track moves on, at the time of its last packet.
+    void flushPendingSysex()
+    {
+        if (!pendingActive_)
+            return;
+        pendingActive_ = false;
+        if (!pending_.empty())
+            appendSysex(tick_, pending_);
+        pending_.clear();
     }
 
     // Raw bytes for the device. Only a complete sysex message is of use to a synthesizer.
@@ -166,7 +255,6 @@ class TrackParser
         const std::uint8_t type = Need(in_.u8());
         const std::uint32_t length = readVlq();
         const auto body = Need(in_.bytes(length));
-        running_ = 0;
         markEvent(tick);
         if (type == MetaEndOfTrack)
             return false;
@@ -220,27 +308,19 @@ class TrackParser
             if ((byte & 0x80) == 0)
                 return value;
         }
-        damaged(start, "a variable-length number longer than 4 bytes");
+        throw TrackDamaged{start, "a variable-length number longer than 4 bytes"};
     }
 
-    [[noreturn]] void damaged(std::size_t offset, const std::string& what) const
-    {
-        throw MidiFileError("track " + std::to_string(trackNumber_) + " is damaged at byte " +
-                            std::to_string(offset) + ": " + what);
-    }
-
-    static std::string Hex(std::uint8_t byte)
-    {
-        static constexpr char Digits[] = "0123456789ABCDEF";
-        return std::string("0x") + Digits[byte >> 4] + Digits[byte & 0xF];
-    }
+    std::string track() const { return "track " + std::to_string(trackNumber_); }
 
     ByteReader in_;
     int trackNumber_;
     std::vector<std::uint8_t>& sysexData_;
     std::vector<MidiText>& texts_;
+    WarningList& warnings_;
     Track track_;
     std::uint64_t tick_ = 0;
+    std::size_t eventStart_ = 0;
     std::uint8_t running_ = 0;
     std::vector<std::uint8_t> pending_; // an F0 message waiting for its F7 continuation packets
     bool pendingActive_ = false;
@@ -275,7 +355,10 @@ TimeBase ReadDivision(std::uint16_t division)
     case 29: // 29.97 frames per second, drop-frame
         return TimeBase{.smpte = true, .unitsPerSecond = 30000 * ticksPerFrame, .unitsPerSmpteTick = 1001};
     default:
-        throw MidiFileError("the SMPTE frame rate " + std::to_string(framesPerSecond) + " is not valid");
+        // Not a rate of any film or video standard, but the intent is plain and players play it: taken as
+        // that many frames per second.
+        return TimeBase{
+            .smpte = true, .unitsPerSecond = framesPerSecond * ticksPerFrame, .unitsPerSmpteTick = 1};
     }
 }
 
@@ -417,6 +500,7 @@ std::size_t CountPlayable(const std::vector<Track>& tracks)
 struct SmfHeader
 {
     std::uint16_t format = 0;
+    std::uint16_t trackCount = 0;
     TimeBase timeBase;
 };
 
@@ -431,7 +515,7 @@ SmfHeader ReadHeader(ByteReader& in)
         throw MidiFileError("the MIDI header is too short");
     SmfHeader header;
     header.format = *in.u16be();
-    in.u16be(); // the track count: the MTrk chunks really present are what counts
+    header.trackCount = *in.u16be();
     const std::uint16_t division = *in.u16be();
     if (header.format > 2)
         throw MidiFileError("the MIDI format " + std::to_string(header.format) + " is not supported");
@@ -440,33 +524,56 @@ SmfHeader ReadHeader(ByteReader& in)
     return header;
 }
 
-// Every MTrk chunk present, bounded by the bytes there; other chunks are skipped.
-std::vector<Track> ReadTracks(ByteReader& in, std::vector<std::uint8_t>& sysexData,
-                              std::vector<MidiText>& texts)
+// The MTrk chunks the header declares, as far as they are present; other chunks are skipped. Some sequencers
+// store their own data in an MTrk chunk after the declared ones, which is not made of events: players stop at
+// the declared count, and so does this reader.
+std::vector<Track> ReadTracks(ByteReader& in, std::uint16_t trackCount, MidiSong& song, WarningList& warnings)
 {
     std::vector<Track> tracks;
-    while (in.remaining() >= 8) {
+    while (in.remaining() >= 8 && tracks.size() < trackCount) {
         const auto name = *in.bytes(4);
         const std::uint32_t length = *in.u32be();
         const std::size_t origin = in.offset();
         const auto body = in.upTo(length);
         if (IsTag(name, "MTrk"))
-            tracks.push_back(
-                TrackParser(ByteReader(body, origin), static_cast<int>(tracks.size()) + 1, sysexData, texts)
-                    .parse());
+            tracks.push_back(TrackParser(ByteReader(body, origin), static_cast<int>(tracks.size()) + 1,
+                                         song.sysexData, song.texts, warnings)
+                                 .parse());
     }
     return tracks;
+}
+
+// A damaged song that would play as silence is refused with the reason rather than made into a silent MP3.
+// An undamaged song without notes is what its author wrote and plays as the silence it is.
+void RequireSomethingPlayable(const std::vector<Track>& tracks)
+{
+    const auto damaged = std::find_if(tracks.begin(), tracks.end(), [](const Track& t) { return t.damage; });
+    if (damaged == tracks.end()) {
+        if (std::none_of(tracks.begin(), tracks.end(), [](const Track& t) { return t.hasEvents; }))
+            throw MidiFileError("no track holds any event");
+        return;
+    }
+    const bool anyChannelMessage = std::any_of(tracks.begin(), tracks.end(), [](const Track& t) {
+        return std::any_of(t.events.begin(), t.events.end(),
+                           [](const TrackEvent& e) { return e.status < 0xF0; });
+    });
+    if (!anyChannelMessage)
+        throw MidiFileError(*damaged->damage);
 }
 
 MidiSong ParseSmf(ByteReader in, int sampleRate)
 {
     const SmfHeader header = ReadHeader(in);
     MidiSong song;
-    std::vector<Track> tracks = ReadTracks(in, song.sysexData, song.texts);
+    std::vector<Track> tracks;
+    {
+        WarningList warnings(song.warnings);
+        tracks = ReadTracks(in, header.trackCount, song, warnings);
+    }
     if (tracks.empty())
-        throw MidiFileError("the file holds no track");
-    if (std::none_of(tracks.begin(), tracks.end(), [](const Track& t) { return t.hasEvents; }))
-        throw MidiFileError("no track holds any event");
+        throw MidiFileError(header.trackCount == 0 ? "the file holds no track (its header declares none)"
+                                                   : "the file holds no track");
+    RequireSomethingPlayable(tracks);
     const SampleClock samples(header.timeBase, sampleRate);
     song.events.reserve(CountPlayable(tracks));
     if (header.format == 2)

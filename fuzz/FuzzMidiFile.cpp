@@ -9,6 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     try {
         const quenbrook::MidiSong song = quenbrook::ParseMidi({data, size});
+        // A file full of skipped bytes must not flood the output.
+        if (song.warnings.size() > 21)
+            __builtin_trap();
         // Events must come in playing order and within the song.
         std::int64_t last = 0;
         for (const quenbrook::MidiEvent& event : song.events) {

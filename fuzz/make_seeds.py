@@ -32,6 +32,12 @@ seeds = {
     "long_header.mid": smf(0, 96, NOTES + EOT, header_extra=b"\x00\x00"),
     "alien_chunk.mid": smf(0, 96, NOTES + EOT)[:14] + chunk(b"XFIH", b"\x01\x02\x03") + smf(0, 96, NOTES + EOT)[14:],
     "cut.mid": smf(0, 96, NOTES + EOT)[:-5],
+    "running_status_across_meta.mid": smf(0, 96, b"\x00\x90\x3c\x64\x00\xff\x05\x02la\x60\x3c\x00"
+                                          + SYSEX_GS_DRUMS + b"\x00\x40\x64" + EOT),
+    "stray_system_bytes.mid": smf(0, 96, b"\x00\xf1\x7f\x00\xf2\x01\x02\x00\xf8\x00\xfe" + NOTES + EOT),
+    "damaged_mid_track.mid": smf(1, 96, NOTES + b"\x81\x81\x81\x81\x01" + NOTES, NOTES + EOT),
+    "unterminated_sysex.mid": smf(0, 96, b"\x00\xf0\x04\x7e\x7f\x09\x01" + NOTES + b"\x00\xf0\x02\x41\x10"),
+    "chunk_beyond_count.mid": smf(0, 96, NOTES + EOT) + chunk(b"MTrk", b"\x24\x24\x00\x10\x00\x00"),
 }
 inner = seeds["format1.mid"]
 seeds["wrapped.rmi"] = chunk(b"RIFF", b"RMID" + chunk(b"data", inner) + chunk(b"LIST", b"INFOxxxx"))

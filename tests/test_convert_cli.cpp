@@ -77,6 +77,23 @@ TEST(ConvertCliTest, EachFailureNamesTheFileAndTheReason)
     EXPECT_FALSE(fs::exists(dir / "text.mp3"));
 }
 
+TEST(ConvertCliTest, DamagedSongConvertsAndSaysWhatWasSkipped)
+{
+    TempDir dir;
+    // One note of half a second, then a delta longer than four bytes and a note that is lost with it.
+    const unsigned char song[] = {'M', 'T',  'h', 'd', 0,    0,    0,    6,    0,    0,    0,    1,  0,
+                                  96,  'M',  'T', 'r', 'k',  0,    0,    0,    16,   0,    0x90, 60, 100,
+                                  96,  0x80, 60,  0,   0x81, 0x81, 0x81, 0x81, 0x01, 0x90, 62,   100};
+    const std::string source = dir / "damaged.mid";
+    std::ofstream(source, std::ios::binary).write(reinterpret_cast<const char*>(song), sizeof song);
+    const auto result = Convert({source});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NE(result.err.find("quenbrook-convert: " + source + ": track 1 is damaged at byte 30"),
+              std::string::npos)
+        << result.err;
+    EXPECT_FALSE(DecodeMp3(dir / "damaged.mp3").empty());
+}
+
 TEST(ConvertCliTest, MissingSoundFontFailsEveryFile)
 {
     TempDir dir;

@@ -90,7 +90,8 @@ struct Case
     Bytes file;
     std::vector<Expected> events;
     std::int64_t endSample = 0;
-    std::string error = {}; // a substring of the refusal; empty when the file is to be read
+    std::string error = {};                 // a substring of the refusal; empty when the file is to be read
+    std::vector<std::string> warnings = {}; // a substring of each warning, in order
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -142,19 +143,14 @@ std::vector<Case> Cases()
              Track(At(0, NoteOn) + At(48, {0x3C, 0x00}) + At(0, {0xC0, 0x05}) + At(1, {0x07}) + At(0, Eot)),
          {{0, 0x90, 0x3C, 0x64}, {11025, 0x90, 0x3C, 0}, {11025, 0xC0, 0x05}, {11255, 0xC0, 0x07}},
          11255},
-        {"RunningStatusCancelledByMeta",
-         Format0 + Track(At(0, NoteOn) + At(0, {0xFF, 0x01, 0x01, 'x'}) + At(0, {0x3E, 0x64}) + At(0, Eot)),
-         {},
-         0,
-         "a data byte where a status byte was expected"},
         {"SysexPlain",
          Format0 + Track(At(0, {0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7}) + At(10, Eot)),
          {{0, 0xF0, 0, 0, {0x7E, 0x7F, 0x09, 0x01}}},
          2297},
         {"SysexContinuedIsSentWhenComplete",
-         Format0 + Track(At(0, {0xF0, 0x03, 0x43, 0x12, 0x00}) + At(96, NoteOn) +
-                         At(0, {0xF7, 0x03, 0x43, 0x12, 0xF7}) + At(0, Eot)),
-         {{22050, 0x90, 0x3C, 0x64}, {22050, 0xF0, 0, 0, {0x43, 0x12, 0x00, 0x43, 0x12}}},
+         Format0 + Track(At(0, {0xF0, 0x03, 0x43, 0x12, 0x00}) + At(96, {0xF7, 0x03, 0x43, 0x12, 0xF7}) +
+                         At(0, NoteOn) + At(0, Eot)),
+         {{22050, 0xF0, 0, 0, {0x43, 0x12, 0x00, 0x43, 0x12}}, {22050, 0x90, 0x3C, 0x64}},
          22050},
         {"SysexEscapes",
          Format0 + Track(At(0, {0xF7, 0x02, 0xF3, 0x01}) + At(0, {0xF7, 0x04, 0xF0, 0x7E, 0x01, 0xF7}) +
@@ -175,7 +171,10 @@ std::vector<Case> Cases()
          simpleEvents, 22050},
         {"FileCutMidEvent",
          Format0 + Text("MTrk") + Be32(12) + At(0, NoteOn) + At(96, NoteOff) + At(96, {0x90, 0x3C}),
-         simpleEvents, 22050},
+         simpleEvents,
+         22050,
+         {},
+         {"track 1 ends in the middle of the event at byte 30"}},
         {"TempoOfWrongLengthUsedWhenItHoldsThreeBytes",
          Format0 + Track(At(0, {0xFF, 0x51, 0x02, 0x07, 0xA1}) +
                          At(0, {0xFF, 0x51, 0x04, 0x0F, 0x42, 0x40, 0x00}) + At(96, NoteOn) + At(0, Eot)),
@@ -198,7 +197,6 @@ std::vector<Case> Cases()
         {"NoEvents", Format0 + Track({}) + Track({}), {}, 0, "no track holds any event"},
         {"NoTracks", Format0, {}, 0, "no track"},
         {"DivisionZero", Header(0, 1, 0) + simpleTrack, {}, 0, "the time division is 0"},
-        {"BadSmpteRate", Header(0, 1, 0xE028) + simpleTrack, {}, 0, "frame rate"},
         {"Over24HoursByTempo",
          Header(0, 1, 1) + Track(At(0, Tempo(0xFFFFFF)) + At(0x0FFFFFFF, NoteOn) + At(0, Eot)),
          {},
@@ -214,7 +212,90 @@ std::vector<Case> Cases()
          {},
          0,
          "longer than 4 bytes"},
-        {"UndefinedStatus", Format0 + Track(At(0, {0xF4}) + At(0, Eot)), {}, 0, "undefined status byte 0xF4"},
+    };
+}
+
+// Damage and the habits of real files: the reader plays what players play and says what it skipped.
+std::vector<Case> LenientCases()
+{
+    const Bytes simpleTrack = Track(At(0, NoteOn) + At(96, NoteOff) + At(0, Eot));
+    const std::vector<Expected> simpleEvents{{0, 0x90, 0x3C, 0x64}, {22050, 0x80, 0x3C, 0x00}};
+    const Bytes text{0xFF, 0x01, 0x01, 'x'};
+    const Bytes tooLongDelta{0x81, 0x81, 0x81, 0x81, 0x01};
+    Bytes strayFlood;
+    std::vector<std::string> floodWarnings;
+    for (int i = 0; i < 25; ++i)
+        strayFlood = strayFlood + At(0, {0xF8});
+    for (int i = 0; i < 20; ++i)
+        floodWarnings.push_back("0xF8");
+    floodWarnings.push_back("and 5 more");
+    return {
+        // A sequencer's own data after the declared tracks is not made of events, valid or not.
+        {"ChunkBeyondTheDeclaredCountIsSkipped",
+         Header(1, 1, Ppq) + simpleTrack + Track(At(0, {0x91, 0x40, 0x64}) + Bytes{0x24, 0x24, 0x00, 0x10}),
+         simpleEvents, 22050},
+        {"RunningStatusSurvivesMeta",
+         Format0 + Track(At(0, NoteOn) + At(0, text) + At(96, {0x3E, 0x64}) + At(0, Eot)),
+         {{0, 0x90, 0x3C, 0x64}, {22050, 0x90, 0x3E, 0x64}},
+         22050},
+        {"RunningStatusSurvivesSysex",
+         Format0 +
+             Track(At(0, NoteOn) + At(0, {0xF0, 0x03, 0x7E, 0x01, 0xF7}) + At(0, {0x3E, 0x64}) + At(0, Eot)),
+         {{0, 0x90, 0x3C, 0x64}, {0, 0xF0, 0, 0, {0x7E, 0x01}}, {0, 0x90, 0x3E, 0x64}},
+         0},
+        {"DamageMidTrackKeepsTheEarlierEventsAndTheOtherTracks",
+         Header(1, 2, Ppq) +
+             Track(At(0, NoteOn) + At(96, NoteOff) + tooLongDelta + NoteOn + At(0, {0x90, 0x41, 0x64})) +
+             Track(At(192, {0x91, 0x43, 0x64}) + At(0, Eot)),
+         {{0, 0x90, 0x3C, 0x64}, {22050, 0x80, 0x3C, 0x00}, {44100, 0x91, 0x43, 0x64}},
+         44100,
+         {},
+         {"track 1 is damaged at byte 30: a variable-length number longer than 4 bytes; the rest of the "
+          "track "
+          "is skipped"}},
+        {"DamageWhereAChannelMessageLacksData",
+         Format0 + Track(At(0, NoteOn) + At(0, {0x90, 0x3E, 0x90, 0x3C, 0x64}) + At(0, Eot)),
+         {{0, 0x90, 0x3C, 0x64}},
+         0,
+         {},
+         {"track 1 is damaged at byte 28: a channel message is missing data bytes"}},
+        {"DamagedAndNothingButMetaLeftIsRefused",
+         Format0 + Track(At(0, text) + At(0, {0x3C, 0x40})),
+         {},
+         0,
+         "track 1 is damaged at byte 28: a data byte where a status byte was expected"},
+        {"StraySystemBytesAreSkippedWithTheirDataBytes",
+         Format0 +
+             Track(At(0, {0xF1, 0x7F}) + At(0, NoteOn) + At(0, {0xF2, 0x01, 0x02}) + At(0, {0xF3, 0x05}) +
+                   At(0, {0xF6}) + At(96, {0x3E, 0x64}) + At(0, {0xFE}) + At(0, NoteOff) + At(0, Eot)),
+         {{0, 0x90, 0x3C, 0x64}, {22050, 0x90, 0x3E, 0x64}, {22050, 0x80, 0x3C, 0}},
+         22050,
+         {},
+         {"the system message 0xF1 at byte 23", "0xF2 at byte 30", "0xF3", "0xF6", "0xFE at byte 42"}},
+        {"StraySystemBytesDoNotFloodTheWarnings",
+         Format0 + Track(strayFlood + At(0, NoteOn) + At(0, Eot)),
+         {{0, 0x90, 0x3C, 0x64}},
+         0,
+         {},
+         floodWarnings},
+        {"UnterminatedSysexIsSentWhenTheTrackMovesOn",
+         Format0 + Track(At(0, {0xF0, 0x04, 0x7E, 0x7F, 0x09, 0x01}) + At(96, NoteOn) + At(0, Eot)),
+         {{0, 0xF0, 0, 0, {0x7E, 0x7F, 0x09, 0x01}}, {22050, 0x90, 0x3C, 0x64}},
+         22050},
+        {"UnterminatedSysexBeforeAnotherSysex",
+         Format0 +
+             Track(At(0, {0xF0, 0x02, 0x41, 0x10}) + At(0, {0xF0, 0x03, 0x7E, 0x01, 0xF7}) + At(0, Eot)),
+         {{0, 0xF0, 0, 0, {0x41, 0x10}}, {0, 0xF0, 0, 0, {0x7E, 0x01}}},
+         0},
+        {"UnterminatedSysexAtTheEndOfTheTrack",
+         Format0 + Track(At(0, NoteOn) + At(96, {0xF0, 0x03, 0x43, 0x10, 0x4C})),
+         {{0, 0x90, 0x3C, 0x64}, {22050, 0xF0, 0, 0, {0x43, 0x10, 0x4C}}},
+         22050},
+        // 16 frames of 96 ticks: 1536 ticks a second.
+        {"UnusualSmpteRateIsThatManyFramesPerSecond",
+         Header(0, 1, 0xF060) + Track(At(0, Tempo(1000000)) + At(1536, NoteOn) + At(0, Eot)),
+         {{44100, 0x90, 0x3C, 0x64}},
+         44100},
     };
 }
 
@@ -235,6 +316,9 @@ TEST_P(ParseMidiTest, ReadsOrRefuses)
         return;
     }
     const MidiSong song = ParseMidi(c.file);
+    ASSERT_EQ(song.warnings.size(), c.warnings.size()) << (song.warnings.empty() ? "" : song.warnings[0]);
+    for (std::size_t i = 0; i < c.warnings.size(); ++i)
+        EXPECT_NE(song.warnings[i].find(c.warnings[i]), std::string::npos) << song.warnings[i];
     ASSERT_EQ(song.events.size(), c.events.size());
     for (std::size_t i = 0; i < c.events.size(); ++i) {
         const MidiEvent& got = song.events[i];
@@ -255,6 +339,8 @@ TEST_P(ParseMidiTest, ReadsOrRefuses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, ParseMidiTest, ::testing::ValuesIn(Cases()),
+                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Lenient, ParseMidiTest, ::testing::ValuesIn(LenientCases()),
                          [](const auto& info) { return info.param.name; });
 
 // Five minutes of beats with a tempo event on each: a reader that rounds per tempo segment or per tick drifts
