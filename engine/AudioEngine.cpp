@@ -62,13 +62,19 @@ void AudioEngine::Shutdown()
     started_ = false;
 }
 
+void AudioEngine::PrepareSynthesis()
+{
+    SoundFontSynth::PrepareLibrary();
+}
+
 bool AudioEngine::EnsureSynth()
 {
     if (synth_)
         return true;
     if (synthError_.empty()) {
         try {
-            synth_ = std::make_unique<SoundFontSynth>(settings_.soundFontPath, DecodingStream::SampleRate);
+            synth_ = std::make_unique<SoundFontSynth>(settings_.soundFontPath, DecodingStream::SampleRate,
+                                                      settings_.renderThreads);
             return true;
         } catch (const std::exception& error) {
             synthError_ = error.what();

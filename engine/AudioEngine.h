@@ -18,6 +18,9 @@ struct AudioEngineSettings
     std::string encoderPath = "lame";  // a bare name is looked up on PATH
     int encoderStallTimeoutMs = 30000; // an encoder that takes no data for this long is given up on
     bool limiter = true;               // keep peaks below -1 dBFS
+    // FluidSynth threads per song: 2 lets one conversion use both cores; with several conversions at a
+    // time the cores are busy already and 1 wastes nothing on handing blocks between threads.
+    int renderThreads = 1;
 };
 
 // The real engine: songs rendered by one FluidSynth synthesizer (the SoundFont is loaded once, at the
@@ -38,6 +41,8 @@ class AudioEngine final : public ConversionEngine
     void Start(const AudioEngineSettings& settings);
     // Releases every stream and the synthesizer. Start may be called again afterwards.
     void Shutdown();
+    // Creates the first synthesizer of the process; call before engines start on several threads.
+    static void PrepareSynthesis();
     bool IsStarted() const { return started_; }
     const AudioEngineSettings& Settings() const { return settings_; }
 

@@ -41,6 +41,7 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
         // The end may have been found inside this chunk: what lies beyond it is not part of the song.
         if (endFrame_)
             chunk = std::min(chunk, *endFrame_ - outputFrame_);
+        FadeAtCap(scratch_.data(), outputFrame_, chunk);
         ToPcm16(scratch_.data(), chunk, out + 2 * done);
         outputFrame_ += chunk;
         done += chunk;
@@ -103,7 +104,21 @@ void DecodingStream::WatchTail(const float* interleaved, std::int64_t firstFrame
     }
 }
 
-// 16-bit with triangular dither; digital silence stays exactly zero.
+// A linear fade to zero over the frames before the cap; frames the quiet test ends earlier never get here.
+void DecodingStream::FadeAtCap(float* interleaved, std::int64_t firstFrame, std::int64_t frames) const
+{
+    const std::int64_t capEnd = song_.endSample + TailCapFrames;
+    const std::int64_t fadeStart = capEnd - CapFadeFrames;
+    for (std::int64_t i = std::max<std::int64_t>(0, fadeStart - firstFrame); i < frames; ++i) {
+        const std::int64_t left = capEnd - (firstFrame + i) - 1; // 0 at the last frame
+        const float gain = static_cast<float>(std::max<std::int64_t>(left, 0)) / CapFadeFrames;
+        interleaved[2 * i] *= gain;
+        interleaved[2 * i + 1] *= gain;
+    }
+}
+
+// 16-bit with triangular dither; silence (below SilenceLevel) is exactly zero. The dither sequence advances
+// on every sample, silent or not, so its noise depends only on the position and never on the signal.
 void DecodingStream::ToPcm16(const float* interleaved, std::int64_t frames, std::int16_t* out)
 {
     auto next = [this] {
@@ -114,11 +129,12 @@ void DecodingStream::ToPcm16(const float* interleaved, std::int64_t frames, std:
     };
     for (std::int64_t i = 0; i < 2 * frames; ++i) {
         const float x = interleaved[i];
-        if (x == 0.0f) {
+        const float dither = next() - next();
+        if (std::fabs(x) < SilenceLevel) {
             out[i] = 0;
             continue;
         }
-        const float scaled = x * 32768.0f + (next() - next());
+        const float scaled = x * 32768.0f + dither;
         out[i] = static_cast<std::int16_t>(std::clamp(std::lrint(scaled), -32768L, 32767L));
     }
 }

@@ -26,6 +26,11 @@ class DecodingStream
     static constexpr std::int64_t TailCapFrames = 10LL * SampleRate;
     static constexpr std::int64_t QuietFramesToEnd = SampleRate / 5;
     static constexpr float QuietLevel = 1.0e-4f; // -80 dBFS
+    // A song the cap cuts off fades out over its last 50 ms instead of stopping mid-wave.
+    static constexpr std::int64_t CapFadeFrames = SampleRate / 20;
+    // Below this a sample is silence (2^-20, 1/32 of the 16-bit step): FluidSynth's reverb never settles
+    // to exact zeros, and dithering its residue would turn digital silence into noise.
+    static constexpr float SilenceLevel = 1.0f / 1048576.0f;
 
     DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit);
 
@@ -44,6 +49,7 @@ class DecodingStream
   private:
     void RenderInput(float* interleaved, std::int64_t frames);
     void WatchTail(const float* interleaved, std::int64_t firstFrame, std::int64_t frames);
+    void FadeAtCap(float* interleaved, std::int64_t firstFrame, std::int64_t frames) const;
     void ToPcm16(const float* interleaved, std::int64_t frames, std::int16_t* out);
 
     MidiSong song_;

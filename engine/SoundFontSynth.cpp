@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fluidsynth.h>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <sys/stat.h>
 
@@ -24,6 +25,21 @@ void SilenceFluidSynthLog()
 
 constexpr int DrumBankMsb = 127; // XG's drum-kit bank
 
+fluid_settings_t* NewSettings(int sampleRate, int renderThreads)
+{
+    fluid_settings_t* settings = new_fluid_settings();
+    if (settings == nullptr)
+        throw std::runtime_error("the synthesizer cannot be started (out of memory)");
+    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_settings_setint(settings, "synth.threadsafe-api", 0);
+    fluid_settings_setint(settings, "synth.cpu-cores", renderThreads);
+    // GS SysEx (drum parts among them) addressed to device 16, as Roland's defaults send them.
+    fluid_settings_setint(settings, "synth.device-id", 16);
+    fluid_settings_setstr(settings, "synth.midi-bank-select", "gs");
+    return settings;
+}
+
 // The size a RIFF file says it has; a shorter file was cut off (the loader would only fail noisily).
 std::uint64_t DeclaredRiffBytes(const std::string& path)
 {
@@ -36,9 +52,24 @@ std::uint64_t DeclaredRiffBytes(const std::string& path)
 
 } // namespace
 
-SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
+void SoundFontSynth::PrepareLibrary()
 {
-    SilenceFluidSynthLog();
+    static std::once_flag prepared;
+    std::call_once(prepared, [] {
+        SilenceFluidSynthLog();
+        fluid_settings_t* settings = new_fluid_settings();
+        if (settings == nullptr)
+            return;
+        if (fluid_synth_t* first = new_fluid_synth(settings))
+            delete_fluid_synth(first);
+        delete_fluid_settings(settings);
+    });
+}
+
+SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate, int renderThreads)
+    : sampleRate_(sampleRate), renderThreads_(renderThreads < 1 ? 1 : renderThreads)
+{
+    PrepareLibrary();
     struct stat info
     {
     };
@@ -49,23 +80,16 @@ SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
     if (DeclaredRiffBytes(soundFontPath) > static_cast<std::uint64_t>(info.st_size))
         throw std::runtime_error("the SoundFont " + soundFontPath + " is truncated");
 
-    settings_ = new_fluid_settings();
-    fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
-    fluid_settings_setint(settings_, "synth.lock-memory", 0);
-    fluid_settings_setint(settings_, "synth.threadsafe-api", 0);
-    fluid_settings_setint(settings_, "synth.cpu-cores", 1);
-    // GS SysEx (drum parts among them) addressed to device 16, as Roland's defaults send them.
-    fluid_settings_setint(settings_, "synth.device-id", 16);
-    fluid_settings_setstr(settings_, "synth.midi-bank-select", "gs");
     // The holder only keeps the loaded instruments; every song gets a synthesizer of its own from Reset(),
-    // which every stream calls first.
-    holder_ = new_fluid_synth(settings_);
+    // which every stream calls first. It never renders, so one thread is enough for it.
+    holderSettings_ = NewSettings(sampleRate_, 1);
+    holder_ = new_fluid_synth(holderSettings_);
     const int id = holder_ == nullptr ? FLUID_FAILED : fluid_synth_sfload(holder_, soundFontPath.c_str(), 0);
     soundFont_ = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(holder_, id);
     if (soundFont_ == nullptr) {
         if (holder_ != nullptr)
             delete_fluid_synth(holder_);
-        delete_fluid_settings(settings_);
+        delete_fluid_settings(holderSettings_);
         throw std::runtime_error("the SoundFont " + soundFontPath +
                                  " cannot be loaded (damaged or truncated)");
     }
@@ -75,16 +99,20 @@ SoundFontSynth::~SoundFontSynth()
 {
     ReleaseSynth();
     delete_fluid_synth(holder_);
-    delete_fluid_settings(settings_);
+    delete_fluid_settings(holderSettings_);
 }
 
 void SoundFontSynth::ReleaseSynth()
 {
-    if (synth_ == nullptr)
-        return;
-    fluid_synth_remove_sfont(synth_, soundFont_); // the holder owns it
-    delete_fluid_synth(synth_);
-    synth_ = nullptr;
+    if (synth_ != nullptr) {
+        fluid_synth_remove_sfont(synth_, soundFont_); // the holder owns it
+        delete_fluid_synth(synth_);
+        synth_ = nullptr;
+    }
+    if (synthSettings_ != nullptr) {
+        delete_fluid_settings(synthSettings_);
+        synthSettings_ = nullptr;
+    }
 }
 
 // A reset synthesizer still differs from a new one (reverb and chorus keep the last song's tail, and
@@ -92,9 +120,12 @@ void SoundFontSynth::ReleaseSynth()
 void SoundFontSynth::Reset()
 {
     ReleaseSynth();
-    synth_ = new_fluid_synth(settings_);
+    synthSettings_ = NewSettings(sampleRate_, renderThreads_);
+    synth_ = new_fluid_synth(synthSettings_);
     if (synth_ == nullptr || fluid_synth_add_sfont(synth_, soundFont_) == FLUID_FAILED)
         throw std::runtime_error("the synthesizer cannot be started");
+    baseGain_ = fluid_synth_get_gain(synth_);
+    mode_ = SynthMode::Unset;
     for (bool& drum : xgDrums_)
         drum = false;
 }
@@ -114,7 +145,8 @@ void SoundFontSynth::Apply(const MidiEvent& event, const unsigned char* sysexDat
         break;
     case 0xB0:
         // XG selects a drum kit with bank MSB 127 on any channel; GS-style bank handling does not know it.
-        if (event.data1 == 0 && event.data2 == DrumBankMsb) {
+        // Under GS the same number is a melodic variation bank, which FluidSynth's GS handling selects.
+        if (event.data1 == 0 && event.data2 == DrumBankMsb && mode_ != SynthMode::Gs) {
             xgDrums_[channel] = true;
             fluid_synth_set_channel_type(synth_, channel, CHANNEL_TYPE_DRUM);
             break;
@@ -136,12 +168,28 @@ void SoundFontSynth::Apply(const MidiEvent& event, const unsigned char* sysexDat
         break;
     case 0xF0:
         if (event.sysexLength > 0)
-            fluid_synth_sysex(synth_, reinterpret_cast<const char*>(sysexData + event.sysexOffset),
-                              static_cast<int>(event.sysexLength), nullptr, nullptr, nullptr, 0);
+            ApplySysEx(sysexData + event.sysexOffset, static_cast<int>(event.sysexLength));
         break;
     default:
         break;
     }
+}
+
+void SoundFontSynth::ApplySysEx(const unsigned char* body, int length)
+{
+    fluid_synth_sysex(synth_, reinterpret_cast<const char*>(body), length, nullptr, nullptr, nullptr, 0);
+    const SysExEffect effect = ReadSysEx(body, static_cast<std::size_t>(length));
+    if (effect.mode) {
+        // FluidSynth resets its channels on these messages (drum channel types included); so do we, and
+        // a reset brings the master volume back to full.
+        mode_ = *effect.mode;
+        for (bool& drum : xgDrums_)
+            drum = false;
+        fluid_synth_set_gain(synth_, static_cast<float>(baseGain_));
+    }
+    // FluidSynth ignores master volume messages; its gain is the same thing.
+    if (effect.masterLevel)
+        fluid_synth_set_gain(synth_, static_cast<float>(baseGain_ * *effect.masterLevel));
 }
 
 void SoundFontSynth::ReleaseAll()

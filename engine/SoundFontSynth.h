@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SysExMessages.h"
+
 #include <string>
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
@@ -15,8 +17,9 @@ struct MidiEvent;
 class SoundFontSynth
 {
   public:
-    // Throws std::runtime_error naming the SoundFont when it cannot be loaded.
-    SoundFontSynth(const std::string& soundFontPath, int sampleRate);
+    // Throws std::runtime_error naming the SoundFont when it cannot be loaded. `renderThreads` above 1
+    // spreads one song's voices over that many threads.
+    SoundFontSynth(const std::string& soundFontPath, int sampleRate, int renderThreads = 1);
     ~SoundFontSynth();
     SoundFontSynth(const SoundFontSynth&) = delete;
     SoundFontSynth& operator=(const SoundFontSynth&) = delete;
@@ -32,13 +35,25 @@ class SoundFontSynth
     // Renders `frames` stereo frames as interleaved floats.
     void Render(float* interleaved, int frames);
 
+    // FluidSynth builds its shared tables when the first synthesizer is created, unguarded: call this
+    // before several threads create synthesizers. Cheap after the first call.
+    static void PrepareLibrary();
+
   private:
     void ReleaseSynth();
+    void ApplySysEx(const unsigned char* body, int length);
 
-    fluid_settings_t* settings_ = nullptr;
+    int sampleRate_;
+    int renderThreads_;
+    // FluidSynth allows one live synthesizer per settings object, so the holder and each song's
+    // synthesizer have their own.
+    fluid_settings_t* holderSettings_ = nullptr;
     fluid_synth_t* holder_ = nullptr; // owns the loaded SoundFont
     fluid_sfont_t* soundFont_ = nullptr;
+    fluid_settings_t* synthSettings_ = nullptr;
     fluid_synth_t* synth_ = nullptr; // the current song's
+    double baseGain_ = 0.2;          // FluidSynth's gain at full master volume
+    SynthMode mode_ = SynthMode::Unset;
     bool xgDrums_[16] = {};
 };
 

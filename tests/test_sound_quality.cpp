@@ -173,3 +173,178 @@ TEST(SoundQualityTest, NotesStartWithinHalfABlockOfTheirTime)
 }
 
 } // namespace
+
+namespace {
+
+// A one-track song from raw track bytes (delta times included), End of Track appended.
+std::string TrackSong(const TempDir& dir, const std::string& name, std::vector<std::uint8_t> track)
+{
+    for (std::uint8_t byte : {0x00, 0xFF, 0x2F, 0x00})
+        track.push_back(byte);
+    std::vector<std::uint8_t> file = {'M', 'T', 'h', 'd',  0,    0,   0,   6,   0,
+                                      0,   0,   1,   0x01, 0xE0, 'M', 'T', 'r', 'k'};
+    for (int shift = 24; shift >= 0; shift -= 8)
+        file.push_back(static_cast<std::uint8_t>(track.size() >> shift));
+    file.insert(file.end(), track.begin(), track.end());
+    std::ofstream(dir / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    return dir / name;
+}
+
+std::vector<std::int16_t> ConvertAndDecode(AudioEngine& engine, const std::string& song)
+{
+    const std::string mp3 = song + ".mp3";
+    EXPECT_TRUE(ConvertFile(engine, song, mp3, nullptr)) << song << ": " << engine.LastError();
+    return DecodeMp3(mp3);
+}
+
+// SysEx events with a zero delta time.
+const std::vector<std::uint8_t> GmOn = {0x00, 0xF0, 0x05, 0x7E, 0x7F, 0x09, 0x01, 0xF7};
+const std::vector<std::uint8_t> GsReset = {0x00, 0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12,
+                                           0x40, 0x00, 0x7F, 0x00, 0x41, 0xF7};
+const std::vector<std::uint8_t> XgSystemOn = {0x00, 0xF0, 0x08, 0x43, 0x10, 0x4C,
+                                              0x00, 0x00, 0x7E, 0x00, 0xF7};
+const std::vector<std::uint8_t> BankMsb127 = {0x00, 0xB0, 0x00, 0x7F};
+std::vector<std::uint8_t> UniversalMasterVolume(int value)
+{
+    return {0x00, 0xF0, 0x07, 0x7F, 0x7F, 0x04, 0x01, std::uint8_t(value & 0x7F), std::uint8_t(value >> 7),
+            0xF7};
+}
+std::vector<std::uint8_t> GsMasterVolume(int value)
+{
+    const auto checksum = std::uint8_t((0x80 - ((0x40 + 0x04 + value) & 0x7F)) & 0x7F);
+    return {0x00, 0xF0, 0x0A, 0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x04, std::uint8_t(value), checksum, 0xF7};
+}
+std::vector<std::uint8_t> XgMasterVolume(int value)
+{
+    return {0x00, 0xF0, 0x08, 0x43, 0x10, 0x4C, 0x00, 0x00, 0x04, std::uint8_t(value), 0xF7};
+}
+std::vector<std::uint8_t> Join(std::initializer_list<std::vector<std::uint8_t>> parts)
+{
+    std::vector<std::uint8_t> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+enum class Sounds {
+    Piano,
+    DrumKit,
+    Silence,
+    HalfLevelPiano,
+};
+
+struct SynthesisCase
+{
+    const char* name;
+    std::vector<std::uint8_t> setup; // sent on channel 1 before the program change and the note
+    Sounds expected;
+};
+
+// What the song's mode and master volume messages make of one note on channel 1 (key 36: a low piano note,
+// or the kick drum when the channel plays the drum kit), checked on the decoded MP3.
+TEST(SoundQualityTest, ModeAndMasterVolumeMessagesSoundAsTheSongAsks)
+{
+    AudioEngine engine;
+    AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    engine.Start(settings);
+    TempDir dir;
+    const auto piano = ConvertAndDecode(engine, KickSong(dir, "piano.mid", 0, {}));
+    const auto drums = ConvertAndDecode(engine, KickSong(dir, "drums.mid", 9, {}));
+    ASSERT_LT(Correlation(piano, drums), 0.5) << "the kick and the piano note should differ";
+    ASSERT_GT(PeakOf(piano), 500);
+
+    const SynthesisCase cases[] = {
+        {"no mode: bank 127 is the drum kit", BankMsb127, Sounds::DrumKit},
+        {"XG: bank 127 is the drum kit", Join({XgSystemOn, BankMsb127}), Sounds::DrumKit},
+        {"GM On: bank 127 stays the drum kit", Join({GmOn, BankMsb127}), Sounds::DrumKit},
+        {"GS: bank 127 is a melodic bank", Join({GsReset, BankMsb127}), Sounds::Piano},
+        {"the last mode counts", Join({GsReset, XgSystemOn, BankMsb127}), Sounds::DrumKit},
+        {"universal master volume 0", UniversalMasterVolume(0), Sounds::Silence},
+        {"GS master volume 0", GsMasterVolume(0), Sounds::Silence},
+        {"XG master volume 0", XgMasterVolume(0), Sounds::Silence},
+        {"universal master volume half", UniversalMasterVolume(8192), Sounds::HalfLevelPiano},
+        {"a reset restores full volume", Join({UniversalMasterVolume(0), GsReset}), Sounds::Piano},
+    };
+    int index = 0;
+    for (const SynthesisCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto pcm =
+            ConvertAndDecode(engine, KickSong(dir, "case" + std::to_string(index++) + ".mid", 0, test.setup));
+        ASSERT_FALSE(pcm.empty());
+        switch (test.expected) {
+        case Sounds::Piano:
+            EXPECT_GT(Correlation(pcm, piano), 0.9);
+            EXPECT_NEAR(PeakOf(pcm), PeakOf(piano), PeakOf(piano) * 0.05);
+            break;
+        case Sounds::DrumKit:
+            EXPECT_GT(Correlation(pcm, drums), 0.9);
+            break;
+        case Sounds::Silence:
+            EXPECT_LE(PeakOf(pcm), 1);
+            break;
+        case Sounds::HalfLevelPiano:
+            EXPECT_GT(Correlation(pcm, piano), 0.9);
+            EXPECT_NEAR(PeakOf(pcm), PeakOf(piano) * 0.5, PeakOf(piano) * 0.05);
+            break;
+        }
+    }
+}
+
+double Rms(const std::vector<std::int16_t>& pcm, std::size_t from, std::size_t count)
+{
+    double sum = 0;
+    for (std::size_t i = from; i < from + count && i < pcm.size(); ++i)
+        sum += double(pcm[i]) * pcm[i];
+    return std::sqrt(sum / double(count));
+}
+
+// An organ note whose release lasts for hours (a SoundFont NRPN on the release time): the 10 s cap ends
+// the song, and its last 50 ms fade to nothing instead of stopping mid-wave.
+TEST(SoundQualityTest, TheTailCapFadesOut)
+{
+    AudioEngine engine;
+    AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    engine.Start(settings);
+    TempDir dir;
+    const std::vector<std::uint8_t> longRelease = {0x00, 0xB0, 99,  120,  0x00, 98, 38,
+                                                   0x00, 38,   127, 0x00, 6,    127};
+    const std::vector<std::uint8_t> organNote = {0x00, 0xC0, 19,   0x00, 0x90, 60,
+                                                 100,  0x83, 0x60, 0x80, 60,   0};
+    const auto pcm = ConvertAndDecode(engine, TrackSong(dir, "organ.mid", Join({longRelease, organNote})));
+    // Half a second of music, then the full 10 s.
+    ASSERT_NEAR(Seconds(pcm), 10.5, 0.01);
+    const std::size_t fade = 2 * 44100 / 20;
+    const double before = Rms(pcm, pcm.size() - 2 * fade, fade);
+    ASSERT_GT(before, 100) << "the fixture no longer holds its note to the cap";
+    EXPECT_LT(Rms(pcm, pcm.size() - fade / 10, fade / 10), before * 0.1);
+    EXPECT_LT(Rms(pcm, pcm.size() - fade / 2 - fade / 10, fade / 10), before * 0.6);
+}
+
+// A note, then rests: once the reverb has died away the output is exact digital silence, as it is before
+// the first note.
+TEST(SoundQualityTest, SilenceIsExactlyZero)
+{
+    AudioEngine engine;
+    AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    engine.Start(settings);
+    TempDir dir;
+    // Tick 480 (0.5 s) a short note; at tick 9600 (10 s) another, which keeps the gap inside the song.
+    const std::vector<std::uint8_t> track = {0x83, 0x60, 0x90, 60, 100, 0x60, 0x80, 60, 0, 0x93,
+                                             0x8C, 0x00, 0x90, 60, 100, 0x60, 0x80, 60, 0};
+    const auto pcm = Render(engine, TrackSong(dir, "gap.mid", track));
+    ASSERT_GT(pcm.size(), std::size_t(2 * 44100 * 10));
+    const auto nonZero = [&](double fromSecond, double toSecond) {
+        return std::count_if(pcm.begin() + 2 * std::lround(44100 * fromSecond),
+                             pcm.begin() + 2 * std::lround(44100 * toSecond),
+                             [](std::int16_t s) { return s != 0; });
+    };
+    EXPECT_EQ(nonZero(0, 0.45), 0);
+    EXPECT_GT(nonZero(0.5, 2), 0);
+    EXPECT_EQ(nonZero(6, 9.5), 0);
+}
+
+} // namespace

@@ -38,6 +38,7 @@ void RecordProgress(std::int64_t position, std::int64_t size, bool& /*cancel*/)
 void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished)
 {
     const int workers = std::max(1, std::min<int>(options_.jobs, static_cast<int>(jobs.size())));
+    AudioEngine::PrepareSynthesis();
     std::vector<std::thread> threads;
     for (int i = 0; i < workers; ++i)
         threads.emplace_back([&] { Work(jobs, onFinished); });
