@@ -4,6 +4,7 @@
 #include "SoundFontSynth.h"
 #include "WavHeader.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quenbrook {
@@ -15,6 +16,19 @@ std::string AsEncoderPathArgument(const std::string& destination)
     if (!destination.empty() && destination.front() == '-')
         return "./" + destination;
     return destination;
+}
+
+// An encoder that exits cleanly without leaving audio behind has not converted anything.
+std::string MissingOutput(const std::string& destination)
+{
+    struct stat info
+    {
+    };
+    if (stat(destination.c_str(), &info) != 0)
+        return "the encoder finished but left no MP3 file";
+    if (S_ISREG(info.st_mode) && info.st_size == 0)
+        return "the encoder finished but the MP3 file is empty";
+    return {};
 }
 
 } // namespace
@@ -135,6 +149,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
         return false;
     }
     decoding->encoder = std::move(process);
+    decoding->destination = encoder.destination;
     return true;
 }
 
@@ -192,6 +207,13 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         encoderFinished = found->second->encoder->Finish(!found->second->IsActive());
         if (!encoderFinished && lastError_.empty())
             lastError_ = found->second->encoder->Error();
+        if (encoderFinished) {
+            const std::string problem = MissingOutput(found->second->destination);
+            if (!problem.empty()) {
+                encoderFinished = false;
+                lastError_ = problem;
+            }
+        }
     }
     streams_.erase(found);
     return encoderFinished;

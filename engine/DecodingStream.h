@@ -45,6 +45,7 @@ class DecodingStream
 
     // The encoder fed with every block read from now on, after a WAV header.
     std::unique_ptr<EncoderProcess> encoder;
+    std::string destination; // the file the encoder writes, checked once it has finished
 
   private:
     void RenderInput(float* interleaved, std::int64_t frames);

@@ -1,6 +1,8 @@
 #include "EncoderProcess.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -8,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <string_view>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <thread>
@@ -33,12 +36,73 @@ std::string SystemError(const std::string& what, int code)
     return what + ": " + std::strerror(code);
 }
 
+// The converter's environment without the variables through which the encoder would take options of its
+// own: LAMEOPT="-m m -b 320" would silently turn every MP3 into something else.
+std::vector<char*> EncoderEnvironment()
+{
+    std::vector<char*> variables;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        if (std::strncmp(*entry, "LAMEOPT=", 8) != 0)
+            variables.push_back(*entry);
+    variables.push_back(nullptr);
+    return variables;
+}
+
+// Every running encoder's process group, for a kill from a signal handler: plain atomics only.
+constexpr int EncoderSlots = 256;
+std::atomic<pid_t> runningEncoders[EncoderSlots];
+
+void Register(pid_t pid)
+{
+    for (std::atomic<pid_t>& slot : runningEncoders) {
+        pid_t empty = 0;
+        if (slot.compare_exchange_strong(empty, pid))
+            return;
+    }
+}
+
+void Unregister(pid_t pid)
+{
+    for (std::atomic<pid_t>& slot : runningEncoders) {
+        pid_t mine = pid;
+        if (slot.compare_exchange_strong(mine, 0))
+            return;
+    }
+}
+
+// A line of the encoder's error output that reports a failure although it may still exit with status 0:
+// lame 3.100 says "fatal error: can't update LAME-tag frame!" when the disk fills at its last write. Only
+// lines that start so count; the "Encoding ... to error.mp3" line names a file and is no complaint.
+bool IsErrorLine(std::string_view line)
+{
+    while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
+        line.remove_prefix(1);
+    const auto startsWith = [&line](std::string_view word) {
+        if (line.size() < word.size())
+            return false;
+        for (std::size_t i = 0; i < word.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(line[i])) != word[i])
+                return false;
+        return true;
+    };
+    return startsWith("fatal error") || startsWith("error");
+}
+
 } // namespace
+
+void EncoderProcess::KillAll() noexcept
+{
+    for (std::atomic<pid_t>& slot : runningEncoders) {
+        const pid_t pid = slot.load();
+        if (pid > 0)
+            kill(-pid, SIGKILL);
+    }
+}
 
 EncoderProcess::~EncoderProcess()
 {
     if (pid_ > 0 && !exited_) {
-        kill(pid_, SIGKILL);
+        kill(-pid_, SIGKILL);
         Reap(true);
     }
     if (input_ >= 0)
@@ -71,6 +135,9 @@ bool EncoderProcess::Start(const std::string& program, const std::vector<std::st
         posix_spawn_file_actions_adddup2(&actions, nullFd, STDOUT_FILENO);
     if (errorOutput_ >= 0)
         posix_spawn_file_actions_adddup2(&actions, errorOutput_, STDERR_FILENO);
+    // Descriptors opened without close-on-exec elsewhere (FluidSynth's SoundFont in another job) are none of
+    // the encoder's business, and would keep files open and busy as long as it runs.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
 
     // The child starts with default signal handling, SIGPIPE included.
     posix_spawnattr_t attributes;
@@ -79,7 +146,10 @@ bool EncoderProcess::Start(const std::string& program, const std::vector<std::st
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    // Its own process group: a kill reaches anything it started, and a Ctrl-C on the terminal reaches only
+    // the converter, which then ends the encoder's input so that it closes a valid, shorter MP3.
+    posix_spawnattr_setpgroup(&attributes, 0);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
@@ -87,7 +157,9 @@ bool EncoderProcess::Start(const std::string& program, const std::vector<std::st
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
-    const int spawnError = posix_spawnp(&pid_, program.c_str(), &actions, &attributes, argv.data(), environ);
+    std::vector<char*> environment = EncoderEnvironment();
+    const int spawnError =
+        posix_spawnp(&pid_, program.c_str(), &actions, &attributes, argv.data(), environment.data());
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     close(pipeFds[0]);
@@ -99,6 +171,7 @@ bool EncoderProcess::Start(const std::string& program, const std::vector<std::st
         error_ = SystemError("cannot start the encoder \"" + program + "\"", spawnError);
         return false;
     }
+    Register(pid_);
     input_ = pipeFds[1];
     fcntl(input_, F_SETFL, fcntl(input_, F_GETFL) | O_NONBLOCK);
     lastProgress_ = std::chrono::steady_clock::now();
@@ -148,7 +221,7 @@ bool EncoderProcess::Flush(int waitMs)
         }
         if (now() - lastProgress_ >= std::chrono::milliseconds(stallTimeoutMs_)) {
             failed_ = true;
-            kill(pid_, SIGKILL);
+            kill(-pid_, SIGKILL);
             error_ = "the encoder took no data for " + std::to_string(stallTimeoutMs_ / 1000) +
                      " s and was stopped";
             return false;
@@ -201,6 +274,13 @@ bool EncoderProcess::Finish(bool complete)
     const bool clean = WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
     if (!clean && !failed_)
         error_ = "the encoder failed (" + ExitDescription() + ")";
+    if (clean && !failed_) {
+        const std::string complaint = ErrorLine();
+        if (!complaint.empty()) {
+            failed_ = true;
+            error_ = "the encoder reported an error: " + complaint;
+        }
+    }
     return clean && !failed_;
 }
 
@@ -214,7 +294,7 @@ bool EncoderProcess::WaitForExit(int timeoutMs)
     }
     if (exited_)
         return true;
-    kill(pid_, SIGKILL);
+    kill(-pid_, SIGKILL);
     Reap(true);
     return false;
 }
@@ -231,6 +311,7 @@ void EncoderProcess::Reap(bool block)
     if (result == pid_) {
         exited_ = true;
         status_ = status;
+        Unregister(pid_);
     }
 }
 
@@ -268,6 +349,34 @@ std::string EncoderProcess::ErrorOutputTail() const
         text.pop_back();
     const auto lineStart = text.find_last_of('\n');
     return lineStart == std::string::npos ? text : text.substr(lineStart + 1);
+}
+
+std::string EncoderProcess::ErrorLine() const
+{
+    if (errorOutput_ < 0)
+        return {};
+    std::string text;
+    char buffer[65536];
+    off_t offset = 0;
+    for (ssize_t got; (got = pread(errorOutput_, buffer, sizeof buffer, offset)) > 0; offset += got)
+        text.append(buffer, static_cast<std::size_t>(got));
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view line(text.data() + start, end - start);
+        if (IsErrorLine(line)) {
+            std::string complaint(line);
+            while (!complaint.empty() && (complaint.back() == ' ' || complaint.back() == '\t'))
+                complaint.pop_back();
+            while (!complaint.empty() && complaint.front() == ' ')
+                complaint.erase(0, 1);
+            return complaint;
+        }
+        start = end + 1;
+    }
+    return {};
 }
 
 } // namespace quenbrook

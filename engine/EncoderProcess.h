@@ -12,6 +12,8 @@ namespace quenbrook {
 // (never through a shell); its standard output goes to /dev/null and its error output to an anonymous
 // file, so neither can fill up and block it. A dead encoder shows at the next write or status check
 // (SIGPIPE is ignored process-wide), and one that stops taking data is given up on after a stall timeout.
+// It runs in its own process group, with the converter's environment minus LAMEOPT and no descriptor but
+// the three standard ones.
 class EncoderProcess
 {
   public:
@@ -35,6 +37,8 @@ class EncoderProcess
     // with status 0 and took every byte.
     bool Finish(bool complete);
     const std::string& Error() const { return error_; }
+    // Ends every running encoder and what it started, at once. Safe in a signal handler.
+    static void KillAll() noexcept;
 
   private:
     bool Flush(int waitMs);
@@ -43,6 +47,8 @@ class EncoderProcess
     bool WaitForExit(int timeoutMs);
     std::string ExitDescription() const;
     std::string ErrorOutputTail() const;
+    // The first line of the error output that reports a failure; empty when there is none.
+    std::string ErrorLine() const;
 
     pid_t pid_ = -1;
     int input_ = -1;

@@ -114,6 +114,34 @@ Scenario Plain(const TempDir& dir, const std::string& name)
     return Faulty(dir / name);
 }
 
+// Converted once to learn the MP3's size, then onto a disk with room for all of it but its last partial page:
+// lame's final flush fails, and lame 3.100 still exits with status 0.
+Scenario DiskFillingAtTheLastWrite(const TempDir& dir)
+{
+    fs::create_directories(dir.Path() / "probe");
+    fs::copy_file(Demo, dir / "probe/demo.mid");
+    RunProcess({Converter, "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "probe/demo.mid"});
+    const std::uintmax_t mp3Size = fs::file_size(dir / "probe/demo.mp3");
+    fs::remove_all(dir.Path() / "probe");
+    constexpr std::uintmax_t Page = 4096;
+    Scenario skipped;
+    if (mp3Size % Page == 0) {
+        skipped.skip = "the MP3 ends exactly at a page boundary";
+        return skipped;
+    }
+    const std::uintmax_t sourcePages = (fs::file_size(Demo) + Page - 1) / Page;
+    const std::string small = dir / "small-disk";
+    fs::create_directories(small);
+    const std::string size = "size=" + std::to_string((sourcePages + mp3Size / Page) * Page);
+    if (mount("tmpfs", small.c_str(), "tmpfs", 0, size.c_str()) != 0) {
+        skipped.skip = "cannot mount a small tmpfs here to fill it";
+        return skipped;
+    }
+    mountedFolder = small;
+    fs::copy_file(Demo, small + "/demo.mid");
+    return Faulty(small + "/demo.mid");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, FaultTest,
     testing::Values(Fault{"DiskFullForTheEncoder",
@@ -170,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                               std::ofstream(dir / (stem + ".mp3")) << "an MP3 that must survive";
                               return Faulty(dir / (stem + ".mid"));
                           },
-                          "the encoder"},
+                          "File name too long"},
                     Fault{"ReadOnlyDestination",
                           [](const TempDir& dir) {
                               const std::string readOnly = dir / "read-only";
@@ -185,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                               mountedFolder = readOnly;
                               return Faulty(readOnly + "/demo.mid");
                           },
-                          "the encoder"},
+                          "Read-only file system"},
+                    Fault{"DiskFillsAtTheLastWrite", DiskFillingAtTheLastWrite,
+                          "can't update LAME-tag frame"},
                     Fault{"SoundFontMissing",
                           [](const TempDir& dir) {
                               Scenario s = Plain(dir, "demo.mid");

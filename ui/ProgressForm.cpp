@@ -1,10 +1,10 @@
 #include "ProgressForm.h"
 
 #include "AppFont.h"
+#include "DestinationClaim.h"
 #include "EllipsisLabel.h"
 #include "ErrorBox.h"
 #include "FileListItem.h"
-#include "FileNaming.h"
 #include "MainForm.h"
 #include "Pictures.h"
 
@@ -220,17 +220,20 @@ void TProgressForm::RunBatch()
         QTreeWidgetItem* item = list->topLevelItem(index);
         const QString caption = item->text(0);
         const QString source = GetItemFullPath(item);
-        const QString destination = QString::fromStdString(UniqueFileName(
+        // Created on disk now, so another window or a command-line run cannot take the same name meanwhile.
+        const ClaimedDestination claim = ClaimUniqueFileName(
             DestinationCandidate(source.toStdString(), caption.toStdString(), Owner.rbSameFolder->isChecked(),
-                                 Owner.edOutputFolder->text().toStdString())));
+                                 Owner.edOutputFolder->text().toStdString()));
+        const QString destination = QString::fromStdString(claim.path);
         CurFileSize = ItemData(item);
         lblCurFile->setText(
             QStringLiteral("%1 (%2 of %3):").arg(caption, QString::number(counter), QString::number(total)));
 
-        if (Owner.ConvertFile(source, destination, UpdateProgress)) {
+        if (!claim.path.empty() && Owner.ConvertFile(source, destination, UpdateProgress)) {
             Owner.DeleteItem(index);
             Owner.UpdateControlsOnListChange();
         } else {
+            ReleaseUnwrittenClaim(claim);
             SetItemImageIndex(list->topLevelItem(index), imgFailed);
             ++index;
         }

@@ -1,10 +1,9 @@
 #include "BatchRunner.h"
 
 #include "ConvertFile.h"
-#include "FileNaming.h"
+#include "DestinationClaim.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -13,17 +12,6 @@ namespace {
 
 // The progress callback is a plain function; each worker points it at the job it is converting.
 thread_local BatchJob* currentJob = nullptr;
-
-// One spelling for every way of naming a file ("x.mp3", "./x.mp3", a path through a linked folder), so that
-// two jobs can never reserve the same file under different names.
-std::string ReservationKey(const std::string& path)
-{
-    std::error_code error;
-    const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
-    if (error)
-        return std::filesystem::absolute(path, error).lexically_normal().string();
-    return canonical.string();
-}
 
 void RecordProgress(std::int64_t position, std::int64_t size, bool& /*cancel*/)
 {
@@ -59,14 +47,22 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
             if (next_ == jobs.size())
                 break;
             job = &jobs[next_++];
-            job->destination = ReserveDestination(job->source);
             job->state = BatchJob::State::Running;
         }
-        currentJob = job;
-        const bool converted = ConvertFile(engine, job->source, job->destination, RecordProgress);
-        currentJob = nullptr;
-        job->warnings = engine.Warnings();
-        if (!converted) {
+        const ClaimedDestination claim = ClaimDestination(job->source);
+        job->destination = claim.path;
+        bool converted = false;
+        if (claim.path.empty()) {
+            job->error = claim.error;
+        } else {
+            currentJob = job;
+            converted = ConvertFile(engine, job->source, job->destination, RecordProgress);
+            currentJob = nullptr;
+            job->warnings = engine.Warnings();
+            if (!converted)
+                ReleaseUnwrittenClaim(claim);
+        }
+        if (!converted && job->error.empty()) {
             job->error = engine.LastError().empty() ? "the conversion did not reach the end of the song"
                                                     : engine.LastError();
             // The reader names the file itself; the display names it already.
@@ -79,17 +75,10 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
     }
 }
 
-// Called under lock_.
-std::string BatchRunner::ReserveDestination(const std::string& source)
+ClaimedDestination BatchRunner::ClaimDestination(const std::string& source) const
 {
-    const std::string candidate = DestinationCandidate(source, ExtractFileName(source),
-                                                       options_.outputFolder.empty(), options_.outputFolder);
-    const auto taken = [this](const std::string& path) {
-        return reserved_.count(ReservationKey(path)) > 0 || IsNameTaken(path);
-    };
-    std::string destination = UniqueFileName(candidate, taken);
-    reserved_.insert(ReservationKey(destination));
-    return destination;
+    return ClaimUniqueFileName(DestinationCandidate(source, ExtractFileName(source),
+                                                    options_.outputFolder.empty(), options_.outputFolder));
 }
 
 } // namespace quenbrook::cli

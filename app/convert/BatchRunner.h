@@ -2,11 +2,11 @@
 
 #include "AudioEngine.h"
 #include "BatchJob.h"
+#include "DestinationClaim.h"
 
 #include <deque>
 #include <functional>
 #include <mutex>
-#include <set>
 #include <string>
 
 namespace quenbrook::cli {
@@ -18,8 +18,8 @@ struct BatchOptions
     int jobs = 1;
 };
 
-// Converts a batch on `jobs` worker threads, each with its own engine. Destination names are picked and
-// reserved under one lock, so two workers never choose the same name.
+// Converts a batch on `jobs` worker threads, each with its own engine. Each destination is created on disk
+// when its name is chosen, so neither two workers nor two programs ever share one.
 class BatchRunner
 {
   public:
@@ -30,11 +30,10 @@ class BatchRunner
 
   private:
     void Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
-    std::string ReserveDestination(const std::string& source);
+    ClaimedDestination ClaimDestination(const std::string& source) const;
 
     BatchOptions options_;
     std::mutex lock_;
-    std::set<std::string> reserved_;
     std::size_t next_ = 0;
 };
 
