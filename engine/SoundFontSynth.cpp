@@ -5,18 +5,23 @@
 #include <cstdint>
 #include <fluidsynth.h>
 #include <fstream>
+#include <glib.h>
 #include <stdexcept>
 #include <sys/stat.h>
 
 namespace quenbrook {
 namespace {
 
-// FluidSynth prints its complaints on stderr by default; the engine reports failures itself.
+void DiscardGLibMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+// FluidSynth prints its complaints on stderr by default, and so does the instrument library it tries a file
+// that is no valid SoundFont with (through GLib); the engine reports failures itself.
 void SilenceFluidSynthLog()
 {
     static const bool silenced = [] {
         for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
             fluid_set_log_function(level, nullptr, nullptr);
+        g_log_set_default_handler(DiscardGLibMessage, nullptr);
         return true;
     }();
     (void)silenced;
@@ -34,11 +39,9 @@ std::uint64_t DeclaredRiffBytes(const std::string& path)
     return 8u + (header[4] | header[5] << 8 | header[6] << 16 | static_cast<std::uint64_t>(header[7]) << 24);
 }
 
-} // namespace
-
-SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
+// What can be told without asking FluidSynth to load the file.
+void CheckSoundFontFile(const std::string& soundFontPath)
 {
-    SilenceFluidSynthLog();
     struct stat info
     {
     };
@@ -48,6 +51,39 @@ SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
         throw std::runtime_error("the SoundFont " + soundFontPath + " is not a SoundFont file");
     if (DeclaredRiffBytes(soundFontPath) > static_cast<std::uint64_t>(info.st_size))
         throw std::runtime_error("the SoundFont " + soundFontPath + " is truncated");
+}
+
+std::string CannotBeLoaded(const std::string& soundFontPath)
+{
+    return "the SoundFont " + soundFontPath + " cannot be loaded (damaged or truncated)";
+}
+
+} // namespace
+
+void SoundFontSynth::Verify(const std::string& soundFontPath)
+{
+    SilenceFluidSynthLog();
+    CheckSoundFontFile(soundFontPath);
+    // Only the structure is read here; the samples wait until a song needs them, which keeps this quick
+    // for a large font that every worker loads again anyway.
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_synth_t* synth = settings == nullptr ? nullptr : new_fluid_synth(settings);
+    const bool loaded =
+        synth != nullptr && fluid_synth_sfload(synth, soundFontPath.c_str(), 0) != FLUID_FAILED;
+    if (synth != nullptr)
+        delete_fluid_synth(synth);
+    if (settings != nullptr)
+        delete_fluid_settings(settings);
+    if (!loaded)
+        throw std::runtime_error(CannotBeLoaded(soundFontPath));
+}
+
+SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
+{
+    SilenceFluidSynthLog();
+    CheckSoundFontFile(soundFontPath);
 
     settings_ = new_fluid_settings();
     fluid_settings_setnum(settings_, "synth.sample-rate", sampleRate);
@@ -66,8 +102,7 @@ SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate)
         if (holder_ != nullptr)
             delete_fluid_synth(holder_);
         delete_fluid_settings(settings_);
-        throw std::runtime_error("the SoundFont " + soundFontPath +
-                                 " cannot be loaded (damaged or truncated)");
+        throw std::runtime_error(CannotBeLoaded(soundFontPath));
     }
 }
 

@@ -17,6 +17,8 @@ class SoundFontSynth
   public:
     // Throws std::runtime_error naming the SoundFont when it cannot be loaded.
     SoundFontSynth(const std::string& soundFontPath, int sampleRate);
+    // Throws what the constructor would for a missing or broken SoundFont, without loading its samples.
+    static void Verify(const std::string& soundFontPath);
     ~SoundFontSynth();
     SoundFontSynth(const SoundFontSynth&) = delete;
     SoundFontSynth& operator=(const SoundFontSynth&) = delete;
