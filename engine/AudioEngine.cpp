@@ -1,6 +1,7 @@
 #include "AudioEngine.h"
 
 #include "DecodingStream.h"
+#include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
 #include "WavHeader.h"
 
@@ -56,9 +57,16 @@ std::string FindEncoder(const std::string& appPath)
 void AudioEngine::Start(const std::string& appPath)
 {
     AudioEngineSettings settings;
-    settings.soundFontPath = appPath + "midi.sf2";
     settings.encoderPath = FindEncoder(appPath);
+    std::string lookupError;
+    try {
+        settings.soundFontPath = FindSoundFont(appPath);
+    } catch (const std::exception& error) {
+        lookupError = error.what();
+    }
     Start(settings);
+    // Nothing is reported at the start; every conversion fails with the reason, as for a broken font.
+    synthError_ = lookupError;
 }
 
 void AudioEngine::Start(const AudioEngineSettings& settings)

@@ -34,9 +34,9 @@ class AudioEngine final : public ConversionEngine
     AudioEngine(const AudioEngine&) = delete;
     AudioEngine& operator=(const AudioEngine&) = delete;
 
-    // Engine start for a program living in `appPath` (ending in a delimiter): SoundFont appPath + "midi.sf2",
-    // encoder appPath + "lame" when that exists, else "lame" from PATH. Reports nothing: problems show in
-    // the conversions.
+    // Engine start for a program living in `appPath` (ending in a delimiter): the SoundFont FindSoundFont
+    // picks (appPath + "midi.sf2" first), encoder appPath + "lame" when that exists, else "lame" from PATH.
+    // Reports nothing: problems show in the conversions.
     void Start(const std::string& appPath);
     void Start(const AudioEngineSettings& settings);
     // Releases every stream and the synthesizer. Start may be called again afterwards.

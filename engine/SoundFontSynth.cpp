@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <fluidsynth.h>
 #include <fstream>
+#include <glib.h>
 #include <mutex>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -12,12 +13,16 @@
 namespace quenbrook {
 namespace {
 
-// FluidSynth prints its complaints on stderr by default; the engine reports failures itself.
+void DiscardGLibMessage(const gchar*, GLogLevelFlags, const gchar*, gpointer) {}
+
+// FluidSynth prints its complaints on stderr by default, and so does the instrument library it tries a file
+// that is no valid SoundFont with (through GLib); the engine reports failures itself.
 void SilenceFluidSynthLog()
 {
     static const bool silenced = [] {
         for (int level = FLUID_PANIC; level <= FLUID_DBG; ++level)
             fluid_set_log_function(level, nullptr, nullptr);
+        g_log_set_default_handler(DiscardGLibMessage, nullptr);
         return true;
     }();
     (void)silenced;
@@ -50,6 +55,25 @@ std::uint64_t DeclaredRiffBytes(const std::string& path)
     return 8u + (header[4] | header[5] << 8 | header[6] << 16 | static_cast<std::uint64_t>(header[7]) << 24);
 }
 
+// What can be told without asking FluidSynth to load the file.
+void CheckSoundFontFile(const std::string& soundFontPath)
+{
+    struct stat info
+    {
+    };
+    if (stat(soundFontPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw std::runtime_error("the SoundFont " + soundFontPath + " is missing");
+    if (!fluid_is_soundfont(soundFontPath.c_str()))
+        throw std::runtime_error("the SoundFont " + soundFontPath + " is not a SoundFont file");
+    if (DeclaredRiffBytes(soundFontPath) > static_cast<std::uint64_t>(info.st_size))
+        throw std::runtime_error("the SoundFont " + soundFontPath + " is truncated");
+}
+
+std::string CannotBeLoaded(const std::string& soundFontPath)
+{
+    return "the SoundFont " + soundFontPath + " cannot be loaded (damaged or truncated)";
+}
+
 } // namespace
 
 void SoundFontSynth::PrepareLibrary()
@@ -66,19 +90,31 @@ void SoundFontSynth::PrepareLibrary()
     });
 }
 
+void SoundFontSynth::Verify(const std::string& soundFontPath)
+{
+    PrepareLibrary();
+    CheckSoundFontFile(soundFontPath);
+    // Only the structure is read here; the samples wait until a song needs them, which keeps this quick
+    // for a large font that every worker loads again anyway.
+    fluid_settings_t* settings = new_fluid_settings();
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    fluid_synth_t* synth = settings == nullptr ? nullptr : new_fluid_synth(settings);
+    const bool loaded =
+        synth != nullptr && fluid_synth_sfload(synth, soundFontPath.c_str(), 0) != FLUID_FAILED;
+    if (synth != nullptr)
+        delete_fluid_synth(synth);
+    if (settings != nullptr)
+        delete_fluid_settings(settings);
+    if (!loaded)
+        throw std::runtime_error(CannotBeLoaded(soundFontPath));
+}
+
 SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate, int renderThreads)
     : sampleRate_(sampleRate), renderThreads_(renderThreads < 1 ? 1 : renderThreads)
 {
     PrepareLibrary();
-    struct stat info
-    {
-    };
-    if (stat(soundFontPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw std::runtime_error("the SoundFont " + soundFontPath + " is missing");
-    if (!fluid_is_soundfont(soundFontPath.c_str()))
-        throw std::runtime_error("the SoundFont " + soundFontPath + " is not a SoundFont file");
-    if (DeclaredRiffBytes(soundFontPath) > static_cast<std::uint64_t>(info.st_size))
-        throw std::runtime_error("the SoundFont " + soundFontPath + " is truncated");
+    CheckSoundFontFile(soundFontPath);
 
     // The holder only keeps the loaded instruments; every song gets a synthesizer of its own from Reset(),
     // which every stream calls first. It never renders, so one thread is enough for it.
@@ -90,8 +126,7 @@ SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate,
         if (holder_ != nullptr)
             delete_fluid_synth(holder_);
         delete_fluid_settings(holderSettings_);
-        throw std::runtime_error("the SoundFont " + soundFontPath +
-                                 " cannot be loaded (damaged or truncated)");
+        throw std::runtime_error(CannotBeLoaded(soundFontPath));
     }
 }
 

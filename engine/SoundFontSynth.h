@@ -20,6 +20,8 @@ class SoundFontSynth
     // Throws std::runtime_error naming the SoundFont when it cannot be loaded. `renderThreads` above 1
     // spreads one song's voices over that many threads.
     SoundFontSynth(const std::string& soundFontPath, int sampleRate, int renderThreads = 1);
+    // Throws what the constructor would for a missing or broken SoundFont, without loading its samples.
+    static void Verify(const std::string& soundFontPath);
     ~SoundFontSynth();
     SoundFontSynth(const SoundFontSynth&) = delete;
     SoundFontSynth& operator=(const SoundFontSynth&) = delete;

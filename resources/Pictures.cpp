@@ -227,17 +227,21 @@ QPixmap BannerPixmap(qreal devicePixelRatio)
     return pixmap;
 }
 
+QImage ApplicationIconImage(int size)
+{
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintApplicationIcon(painter, size);
+    return image;
+}
+
 QIcon ApplicationIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap = TransparentPixmap(QSize(size, size), 1.0);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        PaintApplicationIcon(painter, size);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int size : ApplicationIconSizes)
+        icon.addPixmap(QPixmap::fromImage(ApplicationIconImage(size)));
     return icon;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 
@@ -33,6 +34,9 @@ inline QColor BannerColour()
 }
 QPixmap BannerPixmap(qreal devicePixelRatio = 1.0);
 
+// The application icon at every size it is drawn in, for the window and for the icon theme.
+inline constexpr int ApplicationIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+QImage ApplicationIconImage(int size);
 QIcon ApplicationIcon();
 
 } // namespace quenbrook

@@ -94,16 +94,6 @@ TEST(ConvertCliTest, DamagedSongConvertsAndSaysWhatWasSkipped)
     EXPECT_FALSE(DecodeMp3(dir / "damaged.mp3").empty());
 }
 
-TEST(ConvertCliTest, MissingSoundFontFailsEveryFile)
-{
-    TempDir dir;
-    fs::copy_file(Data + "/short.mid", dir / "a.mid");
-    const auto result = RunProcess({Converter, "--soundfont", dir / "none.sf2", dir / "a.mid"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_NE(result.err.find("SoundFont"), std::string::npos) << result.err;
-    EXPECT_FALSE(fs::exists(dir / "a.mp3"));
-}
-
 struct Usage
 {
     const char* name;

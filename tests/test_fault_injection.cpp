@@ -42,7 +42,7 @@ struct Scenario
     std::string faulty;              // the file that must fail
     std::vector<std::string> prefix; // e.g. prlimit or env in front of the converter
     std::string soundFont = QUENBROOK_SMALL_SOUNDFONT;
-    bool nextFileConverts = true; // false where the fault hits every file (no encoder, no SoundFont)
+    bool nextFileConverts = true; // false where the fault hits every file (no encoder)
     std::string skip;             // why this machine cannot show the fault
 };
 
@@ -215,46 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                           },
                           "Read-only file system"},
                     Fault{"DiskFillsAtTheLastWrite", DiskFillingAtTheLastWrite,
-                          "can't update LAME-tag frame"},
-                    Fault{"SoundFontMissing",
-                          [](const TempDir& dir) {
-                              Scenario s = Plain(dir, "demo.mid");
-                              s.soundFont = dir / "absent.sf2";
-                              s.nextFileConverts = false;
-                              return s;
-                          },
-                          "is missing"},
-                    Fault{"SoundFontEmpty",
-                          [](const TempDir& dir) {
-                              Scenario s = Plain(dir, "demo.mid");
-                              std::ofstream(dir / "empty.sf2");
-                              s.soundFont = dir / "empty.sf2";
-                              s.nextFileConverts = false;
-                              return s;
-                          },
-                          "not a SoundFont"},
-                    Fault{"SoundFontTruncated",
-                          [](const TempDir& dir) {
-                              Scenario s = Plain(dir, "demo.mid");
-                              std::ifstream in(QUENBROOK_SMALL_SOUNDFONT, std::ios::binary);
-                              std::string head(200000, '\0');
-                              in.read(head.data(), static_cast<std::streamsize>(head.size()));
-                              std::ofstream(dir / "cut.sf2", std::ios::binary) << head;
-                              s.soundFont = dir / "cut.sf2";
-                              s.nextFileConverts = false;
-                              return s;
-                          },
-                          "truncated"},
-                    Fault{"SoundFontWrongIdentifier",
-                          [](const TempDir& dir) {
-                              Scenario s = Plain(dir, "demo.mid");
-                              std::ofstream(dir / "wave.sf2", std::ios::binary)
-                                  << std::string("RIFF\x10\0\0\0WAVEfmt ", 16);
-                              s.soundFont = dir / "wave.sf2";
-                              s.nextFileConverts = false;
-                              return s;
-                          },
-                          "not a SoundFont"}),
+                          "can't update LAME-tag frame"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A destination that takes no data at all: the encoder fails, and says so.

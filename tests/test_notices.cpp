@@ -4,6 +4,7 @@
 #include "MainFormFixture.h"
 
 #include "ApplicationTitle.h"
+#include "FirstRunOffer.h"
 #include "WebLinks.h"
 
 #include <QLabel>
@@ -92,12 +93,17 @@ TEST_P(OfferTable, OfferAndExitPage)
             EXPECT_EQ(box.flags, Flag::IconInformation | Flag::YesNo);
         }
     }
-    EXPECT_EQ(offers, row.offers);
-    EXPECT_EQ(window.Tag, row.offers == 0 ? 0 : row.answer == Result::Yes ? 2 : 1);
+    // A distributor's build offers nothing and opens no page by itself; the banner still works.
+    const int expectedOffers = quenbrook::FirstRunOffer ? row.offers : 0;
+    const QStringList whileRunning = quenbrook::FirstRunOffer        ? row.whileRunning
+                                     : row.then == Then::BannerClick ? QStringList{"pro"}
+                                                                     : QStringList{};
+    EXPECT_EQ(offers, expectedOffers);
+    EXPECT_EQ(window.Tag, expectedOffers == 0 ? 0 : row.answer == Result::Yes ? 2 : 1);
     const std::size_t running = shellCalls.size();
-    EXPECT_EQ(Opened(0, running), row.whileRunning);
+    EXPECT_EQ(Opened(0, running), whileRunning);
     Destroy();
-    EXPECT_EQ(Opened(running, shellCalls.size()), row.atExit);
+    EXPECT_EQ(Opened(running, shellCalls.size()), quenbrook::FirstRunOffer ? row.atExit : QStringList{});
 }
 
 INSTANTIATE_TEST_SUITE_P(

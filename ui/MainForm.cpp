@@ -10,6 +10,7 @@
 #include "FileMask.h"
 #include "FilePaths.h"
 #include "FileSize.h"
+#include "FirstRunOffer.h"
 #include "FolderBrowser.h"
 #include "FormatLabels.h"
 #include "ImageButton.h"
@@ -282,7 +283,7 @@ void TMainForm::FormDestroy()
 {
     AudioEngineInstance.Shutdown();
     SaveUseCount();
-    if (UseCount == 1)
+    if (FirstRunOffer && UseCount == 1)
         OpenExitWebPage();
 }
 
@@ -440,7 +441,7 @@ void TMainForm::FormShow()
 void TMainForm::FormActivate()
 {
     // The offer's own box takes the activation away and gives it back; that must not offer again.
-    if (Tag != 0 || UseCount != 1 || OfferOpen)
+    if (!FirstRunOffer || Tag != 0 || UseCount != 1 || OfferOpen)
         return;
     OfferOpen = true;
     const QString offer = tr("The professional version of this converter offers an extremely high quality of "

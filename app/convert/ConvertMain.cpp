@@ -6,6 +6,8 @@
 #include "FilePaths.h"
 #include "MidiFile.h"
 #include "ProgressDisplay.h"
+#include "SoundFontLookup.h"
+#include "SoundFontSynth.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -25,7 +27,7 @@ namespace {
 
 constexpr int ExitConverted = 0;
 constexpr int ExitSomeFailed = 1;
-constexpr int ExitUsage = 2;
+constexpr int ExitUsage = 2; // also: no usable SoundFont
 
 int UsageError(const QString& message)
 {
@@ -74,7 +76,7 @@ int main(int argc, char* argv[])
                                   QString::number(std::max(1, QThread::idealThreadCount())));
     const QCommandLineOption soundFont("soundfont",
                                        "Render with the SoundFont <file> (default: midi.sf2 beside "
-                                       "this program).",
+                                       "this program, else the system's General MIDI SoundFont).",
                                        "file");
     const QCommandLineOption quiet({"q", "quiet"}, "Print nothing but errors.");
     parser.addOptions({outputDir, jobs, soundFont, quiet});
@@ -101,8 +103,15 @@ int main(int argc, char* argv[])
     const std::string appPath = QCoreApplication::applicationDirPath().toStdString() + "/";
     BatchOptions options;
     options.jobs = jobCount;
-    options.engine.soundFontPath =
-        parser.isSet(soundFont) ? parser.value(soundFont).toStdString() : appPath + "midi.sf2";
+    // A SoundFont that cannot render fails every file alike: say so once, before any work starts.
+    try {
+        options.engine.soundFontPath =
+            parser.isSet(soundFont) ? parser.value(soundFont).toStdString() : FindSoundFont(appPath);
+        SoundFontSynth::Verify(options.engine.soundFontPath);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "quenbrook-convert: %s\n", error.what());
+        return ExitUsage;
+    }
     options.engine.encoderPath = FindEncoder(appPath);
     if (parser.isSet(outputDir)) {
         const QString folder = parser.value(outputDir);
