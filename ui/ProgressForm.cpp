@@ -3,6 +3,7 @@
 #include "AppFont.h"
 #include "EllipsisLabel.h"
 #include "ErrorBox.h"
+#include "FailureReason.h"
 #include "FileListItem.h"
 #include "FileNaming.h"
 #include "MainForm.h"
@@ -101,6 +102,8 @@ void TProgressForm::CreateComponents()
 
     pbCurFile = NewBar(this, QRect(8, 27, 369, 16));
     pbOverall = NewBar(this, QRect(8, 74, 369, 16));
+    pbCurFile->setAccessibleName(QStringLiteral("Progress of the current file"));
+    pbOverall->setAccessibleName(QStringLiteral("Overall progress"));
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setGeometry(296, 99, 81, 25);
     btnCancel->setDefault(true);
@@ -224,14 +227,16 @@ void TProgressForm::RunBatch()
             DestinationCandidate(source.toStdString(), caption.toStdString(), Owner.rbSameFolder->isChecked(),
                                  Owner.edOutputFolder->text().toStdString())));
         CurFileSize = ItemData(item);
-        lblCurFile->setText(
-            QStringLiteral("%1 (%2 of %3):").arg(caption, QString::number(counter), QString::number(total)));
+        // A long name gives way in its middle; the counter after it stays in sight.
+        lblCurFile->SetElidedText(caption, QStringLiteral(" (%1 of %2):").arg(counter).arg(total));
 
         if (Owner.ConvertFile(source, destination, UpdateProgress)) {
             Owner.DeleteItem(index);
             Owner.UpdateControlsOnListChange();
         } else {
-            SetItemImageIndex(list->topLevelItem(index), imgFailed);
+            QTreeWidgetItem* failed = list->topLevelItem(index);
+            SetItemImageIndex(failed, imgFailed);
+            SetItemFailure(failed, FailureReason(source, destination, Owner.LastConversionError(), Cancel));
             ++index;
         }
         ProcessedFilesSize += CurFileSize;
