@@ -50,7 +50,7 @@ void BM_DropThenRemoveAll(benchmark::State& state)
     static SampleFolder samples;
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    quenbrook::ShellExecuteHook() = [](const QString&, const QString&) {};
+    quenbrook::ShellExecuteHook() = [](const QString&, const QString&) { return true; };
     quenbrook::ErrorBoxHook() = [&state](const QString&, const QString& text) {
         state.SkipWithError(qPrintable(text));
     };

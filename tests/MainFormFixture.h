@@ -3,6 +3,7 @@
 // What every main-window test needs: settings in a temporary folder, and the error box, the message box,
 // the shell, the Add dialog and the folder browser replaced by recorders the test reads and answers.
 
+#include "DialogOwner.h"
 #include "ErrorBox.h"
 #include "FolderBrowser.h"
 #include "MainForm.h"
@@ -38,6 +39,7 @@ struct MessageBoxCall
     QString text;
     QString title;
     unsigned flags;
+    QWidget* owner; // the window the box would belong to
 };
 
 class MainFormFixture
@@ -50,12 +52,14 @@ class MainFormFixture
         quenbrook::ErrorBoxHook() = [this](const QString& title, const QString& text) {
             errorTitles << title;
             errors << text;
+            errorOwners << quenbrook::DialogOwner();
         };
         quenbrook::ShellExecuteHook() = [this](const QString& verb, const QString& target) {
             shellCalls.push_back({verb, target});
+            return shellStarts;
         };
         quenbrook::MessageBoxHook() = [this](const QString& text, const QString& title, unsigned flags) {
-            messageBoxes.push_back({text, title, flags});
+            messageBoxes.push_back({text, title, flags, quenbrook::DialogOwner()});
             return messageBoxAnswer;
         };
         quenbrook::OpenDialogHook() = [this](QWidget*, const quenbrook::TOpenDialog& dialog) {
@@ -75,7 +79,7 @@ class MainFormFixture
         quenbrook::ErrorBoxHook() = [](const QString&, const QString& text) {
             ADD_FAILURE() << "error box after the test: " << text.toStdString();
         };
-        quenbrook::ShellExecuteHook() = [](const QString&, const QString&) {};
+        quenbrook::ShellExecuteHook() = [](const QString&, const QString&) { return true; };
         quenbrook::MessageBoxHook() = [](const QString&, const QString&, unsigned) { return 0; };
         quenbrook::TMainForm::CreationStepHook() = nullptr;
         // Nothing may reach this fixture once it is gone.
@@ -104,7 +108,9 @@ class MainFormFixture
     std::unique_ptr<quenbrook::TMainForm> form;
     QStringList errors;
     QStringList errorTitles;
+    QList<QWidget*> errorOwners;
     std::vector<ShellCall> shellCalls;
+    bool shellStarts = true; // whether the desktop has a program for what the shell is asked to open
     std::vector<MessageBoxCall> messageBoxes;
     int messageBoxAnswer = quenbrook::MessageBoxResult::No;
     int openDialogShown = 0;

@@ -16,6 +16,7 @@ class ScriptedEngine : public quenbrook::ConversionEngine
     bool encodeStartFails = false;
     bool encoderFailsAtExit = false;
     std::int64_t reportedLength = -1; // -1: the true length
+    std::string lastError;            // what LastError tells
 
     std::vector<std::string> calls;
     quenbrook::EncoderInvocation encoder;
@@ -65,5 +66,5 @@ class ScriptedEngine : public quenbrook::ConversionEngine
         ++freed;
         return !encoderFailsAtExit;
     }
-    std::string LastError() const override { return {}; }
+    std::string LastError() const override { return lastError; }
 };

@@ -8,7 +8,9 @@
 #include "FileListItem.h"
 #include "ProgressForm.h"
 
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -85,9 +87,39 @@ TEST_F(BatchEndToEnd, SourcesGoneOrReplacedSinceAddingFailAlone)
     ASSERT_EQ(window.lstFilesToConvert->topLevelItemCount(), 2);
     for (int row = 0; row < 2; ++row)
         EXPECT_EQ(quenbrook::ItemImageIndex(window.lstFilesToConvert->topLevelItem(row)), 2);
+    // Each says why, in the engine's words and without its own name again.
+    EXPECT_EQ(quenbrook::ItemFailure(window.lstFilesToConvert->topLevelItem(1)), "not a MIDI file");
+    const QString gone = quenbrook::ItemFailure(window.lstFilesToConvert->topLevelItem(0));
+    EXPECT_TRUE(gone.contains("No such file or directory")) << gone.toStdString();
+    EXPECT_FALSE(gone.contains("a.mid")) << gone.toStdString();
     EXPECT_FALSE(std::filesystem::exists(folder / "a.mp3"));
     EXPECT_FALSE(std::filesystem::exists(folder / "b.mp3"));
     EXPECT_GT(Seconds(DecodeMp3(folder / "c.mp3")), 0.5);
+    ASSERT_EQ(messageBoxes.size(), 1u);
+    EXPECT_EQ(messageBoxes[0].text, "The conversion is finished. Some files were not converted.");
+}
+
+// "Other:" names a folder that is not there: the file fails, says so, and no folder is made.
+TEST_F(BatchEndToEnd, MissingOutputFolderIsNamedAsTheReason)
+{
+    TempDir folder;
+    std::filesystem::copy_file(std::string(QUENBROOK_TEST_DATA) + "/three/a.mid", folder / "a.mid");
+    quenbrook::TMainForm& window = Create();
+    window.WMDropFiles({QString::fromStdString(folder / "a.mid")});
+    window.rbOtherFolder->setChecked(true);
+    const QString missing = QString::fromStdString(folder / "not-there");
+    window.edOutputFolder->setText(missing);
+
+    quenbrook::RunHandler([&] { window.btnConvertClick(); });
+
+    ASSERT_EQ(window.lstFilesToConvert->topLevelItemCount(), 1);
+    const QTreeWidgetItem* item = window.lstFilesToConvert->topLevelItem(0);
+    EXPECT_EQ(quenbrook::ItemImageIndex(item), 2);
+    const QString reason = "the output folder " + missing + " does not exist";
+    EXPECT_EQ(quenbrook::ItemFailure(item), reason);
+    EXPECT_EQ(item->toolTip(0), QString::fromStdString(folder / "a.mid") + "\n" + reason);
+    EXPECT_FALSE(std::filesystem::exists(folder / "not-there"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
     ASSERT_EQ(messageBoxes.size(), 1u);
     EXPECT_EQ(messageBoxes[0].text, "The conversion is finished. Some files were not converted.");
 }

@@ -140,6 +140,8 @@ TEST_P(AddingTable, CommandLineIntake)
         ASSERT_EQ(errors.size(), 1);
         EXPECT_TRUE(errors[0].endsWith(": " + row.error + ".")) << errors[0].toStdString();
         EXPECT_EQ(errorTitles[0], "Quenbrook");
+        // Shown during creation, before the window is: the box still belongs to it.
+        EXPECT_EQ(errorOwners[0], &window);
     }
     // The note and the Convert button follow the list, also after an error.
     EXPECT_EQ(window.lblAddFiles->isHidden(), !row.items.empty());
@@ -301,6 +303,42 @@ TEST_F(FileListTest, EnterPlaysTheFirstSelectedFileByFullPath)
     EXPECT_EQ(shellCalls, (std::vector<ShellCall>{{"open", Path("a.mid")}}));
     window.mniOpenFolder->trigger();
     EXPECT_EQ(shellCalls.back(), (ShellCall{"explore", Folder()}));
+}
+
+// With nothing on the desktop to open a song or a folder, the user is told instead of nothing happening.
+TEST_F(FileListTest, PlayAndOpenFolderWithoutAProgramShowTheErrorBox)
+{
+    TMainForm& window = Create({Path("a.mid")});
+    window.show();
+    Select({0});
+    shellStarts = false;
+    QTest::keyClick(window.lstFilesToConvert, Qt::Key_Return);
+    window.mniOpenFolder->trigger();
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_EQ(errors[0], Path("a.mid") +
+                             " cannot be played: the desktop has no program for MIDI files, or it "
+                             "could not be started.");
+    EXPECT_EQ(errors[1], "The folder " + Folder() +
+                             " cannot be opened: the desktop has no file manager for it, or it could not be "
+                             "started.");
+    EXPECT_EQ(errorTitles, QStringList({"Quenbrook", "Quenbrook"}));
+    EXPECT_EQ(Names(), QStringList{"a.mid"});
+
+    shellStarts = true;
+    window.mniPlay->trigger();
+    EXPECT_EQ(errors.size(), 2);
+}
+
+// A name too long for its column keeps its start and its extension; the tooltip has the whole path.
+TEST_F(FileListTest, LongNamesKeepTheirEndsAndShowTheWholePathAsTooltip)
+{
+    const QString name = QString(150, u'n') + ".mid";
+    Write(name, 1);
+    TMainForm& window = Create({Path(name)});
+    const QTreeWidgetItem* item = window.lstFilesToConvert->topLevelItem(0);
+    EXPECT_EQ(item->toolTip(0), Path(name));
+    EXPECT_EQ(item->toolTip(1), Path(name));
+    EXPECT_EQ(window.lstFilesToConvert->textElideMode(), Qt::ElideMiddle);
 }
 
 TEST_F(FileListTest, DoubleClickOnTheEmptyListOrItsNoteOpensTheAddDialog)

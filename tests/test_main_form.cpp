@@ -191,7 +191,8 @@ TEST_F(MainFormTest, WindowAndComponentsAsDesigned)
 
     EXPECT_EQ(window.OpenDialog.Title, "Add Files");
     EXPECT_EQ(window.OpenDialog.Filter, "MIDI Files (*.mid)|*.mid");
-    EXPECT_EQ(quenbrook::QtNameFilters(window.OpenDialog.Filter), QStringList{"MIDI Files (*.mid)"});
+    EXPECT_EQ(quenbrook::QtNameFilters(window.OpenDialog.Filter),
+              QStringList{"MIDI Files (*.mid) (*.[mM][iI][dD])"});
     EXPECT_TRUE(window.OpenDialog.AllowMultiSelect && window.OpenDialog.FileMustExist);
 
     EXPECT_EQ(window.pnlGetProfessionalVersion->palette().color(QPalette::Window), QColor(27, 87, 121));
@@ -234,6 +235,64 @@ TEST_F(MainFormTest, TabOrderPassesOverTheHiddenButton)
     EXPECT_EQ(window.lblAddFiles->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(window.imgGetProfessionalVersion->focusPolicy(), Qt::NoFocus);
 }
+
+// The window opens with the keyboard on its first tab stop, not on the list.
+TEST_F(MainFormTest, FocusStartsOnTheAddButton)
+{
+    TMainForm& window = Create();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::focusWidget(), window.btnAddFiles);
+}
+
+struct EnterRow
+{
+    const char* name;
+    std::function<QPushButton*(TMainForm&)> button;
+    Qt::Key key;
+    std::function<std::size_t(const MainFormFixture&)> presses; // what the button's command left behind
+};
+
+void PrintTo(const EnterRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class EnterTable : public ::testing::TestWithParam<EnterRow>, public MainFormFixture
+{
+};
+
+// Enter, on the main keyboard or the keypad, presses the focused button as Space does.
+TEST_P(EnterTable, EnterPressesTheFocusedButton)
+{
+    const EnterRow& row = GetParam();
+    TMainForm& window = Create();
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.rbOtherFolder->setChecked(true);
+    QPushButton* button = row.button(window);
+    button->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    const std::size_t before = row.presses(*this); // the first run's offer is a message box too
+    QTest::keyClick(QApplication::focusWidget(), row.key);
+    EXPECT_EQ(row.presses(*this), before + 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(row.presses(*this), before + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, EnterTable,
+    ::testing::Values(EnterRow{"ReturnOnAdd", [](TMainForm& f) -> QPushButton* { return f.btnAddFiles; },
+                               Qt::Key_Return,
+                               [](const MainFormFixture& f) { return std::size_t(f.openDialogShown); }},
+                      EnterRow{"KeypadEnterOnAbout", [](TMainForm& f) -> QPushButton* { return f.btnAbout; },
+                               Qt::Key_Enter, [](const MainFormFixture& f) { return f.messageBoxes.size(); }},
+                      EnterRow{"ReturnOnBrowse", [](TMainForm& f) -> QPushButton* { return f.btnBrowse; },
+                               Qt::Key_Return,
+                               [](const MainFormFixture& f) { return f.browserCalls.size(); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MainFormTest, OutputFolderSwitching)
 {

@@ -10,10 +10,13 @@
 #include "ImageButton.h"
 #include "ProgressForm.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -190,6 +193,8 @@ TEST_F(ProgressFormTest, ThreeFilesThatAllConvert)
     EXPECT_EQ(MessageTexts(), QStringList({Finished}));
     EXPECT_EQ(messageBoxes[0].flags,
               quenbrook::MessageBoxFlag::IconInformation | quenbrook::MessageBoxFlag::Ok);
+    // The progress window has gone and nothing is active: the message still belongs to the main window.
+    EXPECT_EQ(messageBoxes[0].owner, form.get());
     EXPECT_EQ(ticksAfterEnd, 1);
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -244,7 +249,10 @@ TEST_P(CancelTable, StopsTheBatchWithoutAMessage)
     EXPECT_EQ(ListedNames(), row.left);
     for (int item = 0; item < row.left.size(); ++item) {
         SCOPED_TRACE(row.left[item].toStdString());
-        EXPECT_EQ(ImageOf(item), row.left[item] == "c.mid" ? quenbrook::imgAudioFile : quenbrook::imgFailed);
+        const bool stopped = row.left[item] != "c.mid";
+        EXPECT_EQ(ImageOf(item), stopped ? quenbrook::imgFailed : quenbrook::imgAudioFile);
+        EXPECT_EQ(quenbrook::ItemFailure(List()->topLevelItem(item)),
+                  stopped ? "the conversion was cancelled" : "");
     }
     EXPECT_TRUE(messageBoxes.empty());
     EXPECT_EQ(ticksAfterEnd, 1);
@@ -362,18 +370,125 @@ TEST_F(ProgressFormTest, WindowLayout)
     EXPECT_TRUE(window.btnCancel->isDefault());
 }
 
-TEST_F(ProgressFormTest, LongFileNamesAreCutWithAnEllipsis)
+// A long name gives way in its middle, so its start, its extension and the counter stay in sight.
+TEST_F(ProgressFormTest, LongNamesAreCutInTheMiddleAndTheCounterStays)
+{
+    const std::string name = std::string(60, 'x') + std::string(60, 'y') + ".mid";
+    AddFiles({"a.mid", name});
+    QStringList whole, shown;
+    engine.hook = [&](const std::string& call) {
+        if (call == "create") {
+            whole << ProgressForm->lblCurFile->text();
+            shown << ProgressForm->lblCurFile->DisplayedText();
+        }
+    };
+    Convert();
+
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown[0], "a.mid (1 of 2):");
+    EXPECT_EQ(whole[1], QString::fromStdString(name) + " (2 of 2):");
+    EXPECT_TRUE(shown[1].startsWith("xxx") && shown[1].endsWith("yy.mid (2 of 2):") &&
+                shown[1].contains(QChar(0x2026)))
+        << shown[1].toStdString();
+    EXPECT_LE(QFontMetrics(form->font()).horizontalAdvance(shown[1]), 337);
+}
+
+struct ReasonRow
+{
+    const char* name;
+    std::string engineError;                              // what the engine's LastError tells
+    bool missingOutputFolder;                             // "Other:" with a folder that is not there
+    std::function<QString(const QString& folder)> reason; // the reason the failed item shows
+};
+
+void PrintTo(const ReasonRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class ReasonTable : public ProgressFormTest, public ::testing::WithParamInterface<ReasonRow>
+{
+};
+
+// A failed item says why in its tooltip, under its path, and in its accessible description; the
+// completion message stays as it was.
+TEST_P(ReasonTable, FailedItemTellsWhy)
+{
+    const ReasonRow& row = GetParam();
+    AddFiles({"a.mid", "b.mid"});
+    engine.failing = {"b.mid"};
+    engine.lastError = row.engineError;
+    const QString missing = QString::fromStdString(folder / "gone");
+    if (row.missingOutputFolder) {
+        form->rbOtherFolder->setChecked(true);
+        form->edOutputFolder->setText(missing);
+        engine.failing = {"a.mid", "b.mid"};
+    }
+    Convert();
+
+    ASSERT_GE(List()->topLevelItemCount(), 1);
+    const QTreeWidgetItem* item = List()->topLevelItem(List()->topLevelItemCount() - 1);
+    const QString path = quenbrook::GetItemFullPath(item);
+    const QString reason = row.reason(missing);
+    EXPECT_EQ(quenbrook::ItemFailure(item), reason);
+    EXPECT_EQ(item->toolTip(0), path + "\n" + reason);
+    EXPECT_EQ(item->toolTip(1), item->toolTip(0));
+    EXPECT_EQ(item->data(0, Qt::AccessibleDescriptionRole).toString(), reason);
+    EXPECT_EQ(MessageTexts(), QStringList({FinishedWithFailures}));
+
+    // Taken off and added again, the file is new to the list: no reason sticks to it.
+    form->DeleteItem(List()->topLevelItemCount() - 1);
+    form->WMDropFiles({path});
+    const QTreeWidgetItem* again = List()->topLevelItem(List()->topLevelItemCount() - 1);
+    EXPECT_EQ(quenbrook::ItemFailure(again), "");
+    EXPECT_EQ(again->toolTip(0), path);
+    EXPECT_EQ(again->data(0, Qt::AccessibleDescriptionRole).toString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Batch, ReasonTable,
+    ::testing::Values(ReasonRow{"NoReasonFromTheEngine", "", false,
+                                [](const QString&) {
+                                    return QStringLiteral("the conversion did not reach the end of the song");
+                                }},
+                      ReasonRow{
+                          "EncoderComplaint", "the encoder failed (exit status 1: Can't init outfile)", false,
+                          [](const QString&) {
+                              return QStringLiteral("the encoder failed (exit status 1: Can't init outfile)");
+                          }},
+                      ReasonRow{"MissingOutputFolder", "the encoder failed (exit status 255)", true,
+                                [](const QString& missing) {
+                                    return QStringLiteral("the output folder %1 does not exist").arg(missing);
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The reader names the file in its message; the item shows it already.
+TEST_F(ProgressFormTest, FailureReasonDropsTheFileName)
+{
+    AddFiles({"b.mid"});
+    engine.failing = {"b.mid"};
+    engine.lastError = (folder / "b.mid") + ": not a MIDI file (no MThd header)";
+    Convert();
+    ASSERT_EQ(List()->topLevelItemCount(), 1);
+    EXPECT_EQ(quenbrook::ItemFailure(List()->topLevelItem(0)), "not a MIDI file (no MThd header)");
+}
+
+// A screen reader tells the controls without a caption apart by these names.
+TEST_F(ProgressFormTest, ControlsWithoutTextHaveTheirOwnAccessibleNames)
 {
     TProgressForm window(*form);
-    const QString name = QString(80, u'x') + QStringLiteral(".mid (1 of 1):");
-    window.lblCurFile->setText(name);
-    EXPECT_EQ(window.lblCurFile->text(), name);
-    const QString shown = window.lblCurFile->DisplayedText();
-    EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-    EXPECT_LE(window.lblCurFile->fontMetrics().horizontalAdvance(shown), 337);
-
-    window.lblCurFile->setText(QStringLiteral("a.mid (1 of 3):"));
-    EXPECT_EQ(window.lblCurFile->DisplayedText(), "a.mid (1 of 3):");
+    const std::vector<std::pair<QWidget*, QString>> controls = {
+        {form->lstFilesToConvert, "MIDI files to convert"},
+        {form->btnBrowse, "Browse for the output folder"},
+        {form->imgGetProfessionalVersion, "Get the Professional Version"},
+        {window.pbCurFile, "Progress of the current file"},
+        {window.pbOverall, "Overall progress"},
+    };
+    for (const auto& [control, name] : controls) {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Name), name);
+    }
 }
 
 TEST_F(ProgressFormTest, EscPressesCancelAndKeepsTheWindowOpen)

@@ -1,10 +1,16 @@
 #include "Application.h"
 
 #include "ErrorBox.h"
+#include "Pictures.h"
 
 namespace quenbrook {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // Every window and box of the program carries the program's icon, also those shown before the main
+    // window and those without an owner.
+    setWindowIcon(ApplicationIcon());
+}
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
 {

@@ -1,8 +1,8 @@
 #include "ErrorBox.h"
 
 #include "ApplicationTitle.h"
+#include "DialogOwner.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace quenbrook {
@@ -10,7 +10,7 @@ namespace {
 
 void ShowCriticalBox(const QString& title, const QString& text)
 {
-    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, DialogOwner());
     box.exec();
 }
 

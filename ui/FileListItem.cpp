@@ -33,6 +33,7 @@ QTreeWidgetItem* NewFileListItem(const QString& path)
     item->setText(1, QString::fromStdString(ExtractFilePath(offered)));
     SetItemImageIndex(item, IsAudioExtension(ExtractFileExt(offered)) ? imgAudioFile : imgOtherFile);
     SetItemData(item, 0);
+    SetItemFailure(item, QString());
     return item;
 }
 
@@ -50,6 +51,22 @@ void SetItemImageIndex(QTreeWidgetItem* item, int index)
 {
     item->setData(0, ItemImageIndexRole, index);
     item->setIcon(0, SharedIcon(index));
+}
+
+QString ItemFailure(const QTreeWidgetItem* item)
+{
+    return item->data(0, ItemFailureRole).toString();
+}
+
+void SetItemFailure(QTreeWidgetItem* item, const QString& reason)
+{
+    item->setData(0, ItemFailureRole, reason);
+    const QString path = GetItemFullPath(item);
+    const QString tip = reason.isEmpty() ? path : path + u'\n' + reason;
+    for (int column = 0; column < 2; ++column) {
+        item->setToolTip(column, tip);
+        item->setData(column, Qt::AccessibleDescriptionRole, reason);
+    }
 }
 
 std::int32_t ItemData(const QTreeWidgetItem* item)

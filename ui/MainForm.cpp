@@ -3,7 +3,9 @@
 #include "AppFont.h"
 #include "ApplicationTitle.h"
 #include "ConvertFile.h"
+#include "DialogOwner.h"
 #include "EditState.h"
+#include "EnterPressesButton.h"
 #include "Error.h"
 #include "ErrorBox.h"
 #include "FileListItem.h"
@@ -60,15 +62,23 @@ TMainForm::TMainForm(const QStringList& commandLine, QWidget* parent)
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       CommandLine(commandLine)
 {
+    SetMainWindow(this);
     CreateComponents();
     ConnectHandlers();
     SetTabOrder();
+    LetEnterPressButtons(this);
+    // Placed before creation runs, so that an error box during creation is centred where the window
+    // will appear; the first showing centres it again with its frame.
+    if (const QScreen* display = screen())
+        move(display->availableGeometry().center() - rect().center());
     RunHandler([this] { FormCreate(); });
 }
 
 TMainForm::~TMainForm()
 {
     RunHandler([this] { FormDestroy(); });
+    if (MainWindow() == this)
+        SetMainWindow(nullptr);
     // The controls outlive this object's fields while QWidget deletes them; their signals must not reach
     // the handlers any more.
     for (QObject* child : findChildren<QObject*>())
@@ -109,6 +119,9 @@ void TMainForm::CreateComponents()
     lstFilesToConvert->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstFilesToConvert->setContextMenuPolicy(Qt::CustomContextMenu);
     lstFilesToConvert->setAcceptDrops(false);
+    // A long name keeps its start and its extension; the tooltip has the whole path.
+    lstFilesToConvert->setTextElideMode(Qt::ElideMiddle);
+    lstFilesToConvert->setAccessibleName(FromUtf8(SourceFormatLabel) + QStringLiteral(" files to convert"));
 
     btnConvert = new TImageButton(QStringLiteral("Convert to "), this);
     btnConvert->setGeometry(321, 381, 112, 25);
@@ -162,6 +175,7 @@ void TMainForm::CreateComponents()
     btnBrowse = new QPushButton(QStringLiteral("..."), gbOutputFolder);
     btnBrowse->setGeometry(392, 22, 18, 21);
     btnBrowse->setEnabled(false);
+    btnBrowse->setAccessibleName(QStringLiteral("Browse for the output folder"));
 
     btnAbout = new QPushButton(QStringLiteral("About"), this);
     btnAbout->setGeometry(343, 192, 90, 25);
@@ -187,6 +201,9 @@ void TMainForm::CreateComponents()
     imgGetProfessionalVersion->setPixmap(BannerPixmap(devicePixelRatioF()));
     imgGetProfessionalVersion->setCursor(Qt::PointingHandCursor);
     imgGetProfessionalVersion->installEventFilter(this);
+    imgGetProfessionalVersion->setAccessibleName(QStringLiteral("Get the Professional Version"));
+    imgGetProfessionalVersion->setAccessibleDescription(
+        QStringLiteral("Opens the web page of the professional version"));
 }
 
 void TMainForm::ConnectHandlers()
@@ -235,6 +252,8 @@ void TMainForm::SetTabOrder()
                                    btnBrowse,   btnConvert,   lstFilesToConvert};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
+    // The first tab stop has the focus when the window opens.
+    btnAddFiles->setFocus();
     gbOutputFolder->setFocusPolicy(Qt::NoFocus);
     pnlGetProfessionalVersion->setFocusPolicy(Qt::NoFocus);
     imgGetProfessionalVersion->setFocusPolicy(Qt::NoFocus);
@@ -305,10 +324,27 @@ void TMainForm::OpenExitWebPage()
     OpenWithShell(Tag == 2 ? HomePageUrl() : ProEditionUrl());
 }
 
+ConversionEngine& TMainForm::CurrentEngine()
+{
+    return ConversionEngineOverride ? *ConversionEngineOverride : AudioEngineInstance;
+}
+
+const ConversionEngine& TMainForm::CurrentEngine() const
+{
+    if (ConversionEngineOverride != nullptr)
+        return *ConversionEngineOverride;
+    return AudioEngineInstance;
+}
+
 bool TMainForm::ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc)
 {
-    ConversionEngine& engine = ConversionEngineOverride ? *ConversionEngineOverride : AudioEngineInstance;
-    return quenbrook::ConvertFile(engine, Source.toStdString(), Destination.toStdString(), ProgressProc);
+    return quenbrook::ConvertFile(CurrentEngine(), Source.toStdString(), Destination.toStdString(),
+                                  ProgressProc);
+}
+
+QString TMainForm::LastConversionError() const
+{
+    return QString::fromStdString(CurrentEngine().LastError());
 }
 
 void TMainForm::UpdateControlsOnListChange()
@@ -518,14 +554,26 @@ void TMainForm::btnRemoveClick()
 
 void TMainForm::mniPlayClick()
 {
-    if (const QTreeWidgetItem* item = FirstSelectedItem())
-        OpenWithShell(GetItemFullPath(item));
+    const QTreeWidgetItem* item = FirstSelectedItem();
+    if (item == nullptr)
+        return;
+    const QString path = GetItemFullPath(item);
+    if (!OpenWithShell(path))
+        throw TError(tr("%1 cannot be played: the desktop has no program for MIDI files, or it could not be "
+                        "started")
+                         .arg(path));
 }
 
 void TMainForm::mniOpenFolderClick()
 {
-    if (const QTreeWidgetItem* item = FirstSelectedItem())
-        ExploreWithShell(item->text(1));
+    const QTreeWidgetItem* item = FirstSelectedItem();
+    if (item == nullptr)
+        return;
+    const QString folder = item->text(1);
+    if (!ExploreWithShell(folder))
+        throw TError(tr("The folder %1 cannot be opened: the desktop has no file manager for it, or it could "
+                        "not be started")
+                         .arg(folder.isEmpty() ? QDir::currentPath() : folder));
 }
 
 // The batch runs inside the progress window; this command opens it and reports the outcome.

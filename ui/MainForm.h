@@ -70,6 +70,8 @@ class TMainForm : public QWidget
 
     // Converts one MIDI file into one MP3 file with the started audio engine; false when it failed.
     bool ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc);
+    // Why the last ConvertFile failed, as the engine tells it; empty when the engine gave no reason.
+    QString LastConversionError() const;
     // The engine ConvertFile uses; null (the default) is the started audio engine. Lets tests script one.
     void SetConversionEngine(ConversionEngine* engine) { ConversionEngineOverride = engine; }
     // Puts the empty-list note and the Convert button in step with the list's content.
@@ -132,6 +134,8 @@ class TMainForm : public QWidget
     QStringList DroppedPaths(const QDropEvent* event) const;
     void ForgetRows(int first, int last);
     QTreeWidgetItem* FirstSelectedItem() const;
+    ConversionEngine& CurrentEngine();
+    const ConversionEngine& CurrentEngine() const;
 
     QString AppPath;
     QString RegistryKey;

@@ -1,8 +1,8 @@
 #include "MessageBox.h"
 
 #include "ApplicationTitle.h"
+#include "DialogOwner.h"
 
-#include <QApplication>
 #include <QMessageBox>
 
 namespace quenbrook {
@@ -31,7 +31,7 @@ int ShowQtMessageBox(const QString& text, const QString& title, unsigned flags)
         buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         break;
     }
-    QMessageBox box(icon, title, DisplayText(text), buttons, QApplication::activeWindow());
+    QMessageBox box(icon, title, DisplayText(text), buttons, DialogOwner());
     switch (box.exec()) {
     case QMessageBox::Ok:
         return MessageBoxResult::Ok;

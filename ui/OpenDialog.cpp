@@ -6,17 +6,17 @@
 namespace quenbrook {
 namespace {
 
+// Windows' and macOS's own dialogs ignore case already and know no bracket sets.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+constexpr bool DialogsCompareCase = true;
+#else
+constexpr bool DialogsCompareCase = true;
+#endif
+
 std::optional<QStringList> ExecFileDialog(QWidget* owner, const TOpenDialog& design)
 {
-    QFileDialog dialog(owner, design.Title, design.InitialDir);
-    dialog.setFileMode(design.AllowMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setSizeGripEnabled(design.EnableSizing);
-    if (!design.DefaultExt.isEmpty())
-        dialog.setDefaultSuffix(design.DefaultExt);
-    const QStringList filters = QtNameFilters(design.Filter);
-    if (!filters.isEmpty())
-        dialog.setNameFilters(filters);
+    QFileDialog dialog(owner);
+    ConfigureFileDialog(dialog, design);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QStringList paths;
@@ -27,17 +27,56 @@ std::optional<QStringList> ExecFileDialog(QWidget* owner, const TOpenDialog& des
 
 } // namespace
 
+QString CaseInsensitiveMask(const QString& mask)
+{
+    QString result;
+    bool inSet = false;
+    for (const QChar c : mask) {
+        if (inSet || c.toLower() == c.toUpper()) {
+            result += c;
+            if (c == u'[')
+                inSet = true;
+            else if (c == u']')
+                inSet = false;
+            continue;
+        }
+        result += u'[' + c.toLower() + c.toUpper() + u']';
+    }
+    return result;
+}
+
 QStringList QtNameFilters(const QString& filter)
 {
     const QStringList parts = filter.split(u'|');
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        const QString masks = parts[i + 1].split(u';', Qt::SkipEmptyParts).join(u' ');
-        const QString suffix = QStringLiteral("(%1)").arg(masks);
-        // Qt reads the masks from the description's parentheses; add them unless the description shows them.
+        QStringList masks = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        if (DialogsCompareCase) {
+            for (QString& mask : masks)
+                mask = CaseInsensitiveMask(mask);
+        }
+        // Qt reads the masks from the last parentheses; the description keeps its own.
+        const QString suffix = QStringLiteral("(%1)").arg(masks.join(u' '));
         filters << (parts[i].endsWith(suffix) ? parts[i] : parts[i] + u' ' + suffix);
     }
     return filters;
+}
+
+void ConfigureFileDialog(QFileDialog& dialog, const TOpenDialog& design)
+{
+    dialog.setWindowTitle(design.Title);
+    if (!design.InitialDir.isEmpty())
+        dialog.setDirectory(design.InitialDir);
+    dialog.setFileMode(design.AllowMultiSelect ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setSizeGripEnabled(design.EnableSizing);
+    // The filter list shows the descriptions as written, not the masks of both cases added to them.
+    dialog.setOption(QFileDialog::HideNameFilterDetails, DialogsCompareCase);
+    if (!design.DefaultExt.isEmpty())
+        dialog.setDefaultSuffix(design.DefaultExt);
+    const QStringList filters = QtNameFilters(design.Filter);
+    if (!filters.isEmpty())
+        dialog.setNameFilters(filters);
 }
 
 OpenDialogFunction& OpenDialogHook()

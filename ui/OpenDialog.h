@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace quenbrook {
@@ -23,8 +24,18 @@ struct TOpenDialog
     bool EnableSizing = true;
 };
 
-// Qt's name filters for a "Description|masks" filter: "MIDI Files (*.mid)|*.mid" -> "MIDI Files (*.mid)".
+// Qt's name filters for a "Description|masks" filter. The masks match without regard to letter case in
+// every file dialog: where a dialog would compare case (GTK's file chooser does), each letter becomes a set
+// of both cases: "MIDI Files (*.mid)|*.mid" -> "MIDI Files (*.mid) (*.[mM][iI][dD])". Qt's own dialog shows
+// the description alone.
 QStringList QtNameFilters(const QString& filter);
+
+// A mask that matches what `mask` matches in any letter case, for glob matchers that compare case:
+// "*.mid" -> "*.[mM][iI][dD]". Sets already in brackets are left as they are.
+QString CaseInsensitiveMask(const QString& mask);
+
+// Gives `dialog` the design's title, mode, options and filter.
+void ConfigureFileDialog(QFileDialog& dialog, const TOpenDialog& design);
 
 // Shows the dialog owned by `owner`; the chosen full paths in the dialog's order, or nothing on Cancel.
 // Tests replace it to choose files without a dialog.

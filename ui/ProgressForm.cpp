@@ -4,6 +4,7 @@
 #include "DestinationClaim.h"
 #include "EllipsisLabel.h"
 #include "ErrorBox.h"
+#include "FailureReason.h"
 #include "FileListItem.h"
 #include "MainForm.h"
 #include "Pictures.h"
@@ -101,6 +102,8 @@ void TProgressForm::CreateComponents()
 
     pbCurFile = NewBar(this, QRect(8, 27, 369, 16));
     pbOverall = NewBar(this, QRect(8, 74, 369, 16));
+    pbCurFile->setAccessibleName(QStringLiteral("Progress of the current file"));
+    pbOverall->setAccessibleName(QStringLiteral("Overall progress"));
     btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
     btnCancel->setGeometry(296, 99, 81, 25);
     btnCancel->setDefault(true);
@@ -221,20 +224,26 @@ void TProgressForm::RunBatch()
         const QString caption = item->text(0);
         const QString source = GetItemFullPath(item);
         // Created on disk now, so another window or a command-line run cannot take the same name meanwhile.
-        const ClaimedDestination claim = ClaimUniqueFileName(
+        const std::string candidate =
             DestinationCandidate(source.toStdString(), caption.toStdString(), Owner.rbSameFolder->isChecked(),
-                                 Owner.edOutputFolder->text().toStdString()));
+                                 Owner.edOutputFolder->text().toStdString());
+        const ClaimedDestination claim = ClaimUniqueFileName(candidate);
         const QString destination = QString::fromStdString(claim.path);
         CurFileSize = ItemData(item);
-        lblCurFile->setText(
-            QStringLiteral("%1 (%2 of %3):").arg(caption, QString::number(counter), QString::number(total)));
+        // A long name gives way in its middle; the counter after it stays in sight.
+        lblCurFile->SetElidedText(caption, QStringLiteral(" (%1 of %2):").arg(counter).arg(total));
 
         if (!claim.path.empty() && Owner.ConvertFile(source, destination, UpdateProgress)) {
             Owner.DeleteItem(index);
             Owner.UpdateControlsOnListChange();
         } else {
             ReleaseUnwrittenClaim(claim);
-            SetItemImageIndex(list->topLevelItem(index), imgFailed);
+            QTreeWidgetItem* failed = list->topLevelItem(index);
+            SetItemImageIndex(failed, imgFailed);
+            SetItemFailure(failed, FailureReason(source, QString::fromStdString(candidate),
+                                                 claim.path.empty() ? QString::fromStdString(claim.error)
+                                                                    : Owner.LastConversionError(),
+                                                 Cancel));
             ++index;
         }
         ProcessedFilesSize += CurFileSize;

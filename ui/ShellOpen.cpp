@@ -7,12 +7,13 @@
 namespace quenbrook {
 namespace {
 
-void DesktopOpen(const QString& /*verb*/, const QString& target)
+bool DesktopOpen(const QString& /*verb*/, const QString& target)
 {
     // Relative paths (from the command line) are meant against the current folder; an empty folder
     // part is the current folder itself.
     const QString resolved = target.isEmpty() ? QStringLiteral(".") : target;
-    QDesktopServices::openUrl(QUrl::fromUserInput(resolved, QDir::currentPath(), QUrl::AssumeLocalFile));
+    return QDesktopServices::openUrl(
+        QUrl::fromUserInput(resolved, QDir::currentPath(), QUrl::AssumeLocalFile));
 }
 
 } // namespace
@@ -23,14 +24,14 @@ ShellExecuteFunction& ShellExecuteHook()
     return hook;
 }
 
-void OpenWithShell(const QString& target)
+bool OpenWithShell(const QString& target)
 {
-    ShellExecuteHook()(QStringLiteral("open"), target);
+    return ShellExecuteHook()(QStringLiteral("open"), target);
 }
 
-void ExploreWithShell(const QString& folder)
+bool ExploreWithShell(const QString& folder)
 {
-    ShellExecuteHook()(QStringLiteral("explore"), folder);
+    return ShellExecuteHook()(QStringLiteral("explore"), folder);
 }
 
 } // namespace quenbrook
