@@ -17,6 +17,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <future>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -53,24 +54,38 @@ void Prepare(BatchJob& job)
 
 // The first SIGINT, SIGTERM or SIGHUP cancels the batch; a second one ends the program at once. Only
 // lock-free atomics and async-signal-safe calls are used here.
-std::atomic<int> signalsReceived{0};
 std::atomic<int> firstSignal{0};
+std::atomic<std::int64_t> firstSignalAt{0};
 std::atomic<BatchRunner*> runningBatch{nullptr};
+
+// timeout(1) sends its signal to the program and again to its process group: the same signal twice within
+// this time is one request, not a second one.
+constexpr std::int64_t RepeatedDeliveryNs = 200'000'000;
+
+std::int64_t MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
 
 extern "C" void OnStopSignal(int signal)
 {
     // Before the batch exists nothing has started that would need finishing (the list may still be read
     // from a terminal).
-    if (runningBatch.load() == nullptr)
+    BatchRunner* runner = runningBatch.load();
+    if (runner == nullptr)
         _exit(ExitBySignal + signal);
-    if (signalsReceived.fetch_add(1) == 0) {
+    if (firstSignal.load() == 0) {
+        firstSignalAt.store(MonotonicNs());
         firstSignal.store(signal);
-        if (BatchRunner* runner = runningBatch.load())
-            runner->Cancel();
+        runner->Cancel();
         return;
     }
+    if (signal == firstSignal.load() && MonotonicNs() - firstSignalAt.load() < RepeatedDeliveryNs)
+        return;
     EncoderProcess::KillAll();
-    static const char message[] = "\nquenbrook-convert: stopped at once\n";
+    static const char message[] = "quenbrook-convert: stopped at once\n";
     (void)!write(STDERR_FILENO, message, sizeof message - 1);
     _exit(ExitBySignal + signal);
 }
@@ -159,9 +174,9 @@ int main(int argc, char* argv[])
         ~BatchGone() { runningBatch.store(nullptr); }
     } batchGone;
     for (BatchJob& job : batch)
-        if (signalsReceived.load() == 0)
+        if (firstSignal.load() == 0)
             Prepare(job);
-    if (signalsReceived.load() != 0)
+    if (firstSignal.load() != 0)
         runner.Cancel();
 
     ProgressDisplay display(stdout, stderr, IsDrawableTerminal(STDERR_FILENO), line.quiet);
@@ -191,7 +206,7 @@ int main(int argc, char* argv[])
     display.Close();
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (signalsReceived.load() != 0) {
+    if (firstSignal.load() != 0) {
         display.Unfinished(batch);
         display.Summary(batch, seconds);
         return ExitBySignal + firstSignal.load();
