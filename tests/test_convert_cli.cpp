@@ -385,6 +385,8 @@ TEST_P(ConvertCliSignalTest, StopsWithoutLeavingAnEncoder)
 INSTANTIATE_TEST_SUITE_P(
     Table, ConvertCliSignalTest,
     testing::Values(Interruption{"CtrlC", {SIGINT}, 130, true}, Interruption{"Hangup", {SIGHUP}, 129, true},
+                    // As timeout(1) delivers it: to the program, then to its group.
+                    Interruption{"OneSignalDeliveredTwice", {SIGTERM, SIGTERM}, 143, true},
                     Interruption{"SecondSignalEndsAtOnce", {SIGINT, SIGTERM}, 143, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
