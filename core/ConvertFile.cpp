@@ -37,16 +37,24 @@ std::string EncoderCommandLine(const std::string& options, const std::string& de
     return std::string(EncoderProgramName) + " " + options + " - \"" + destination + "\"";
 }
 
+std::string EncoderCommandLine(const std::vector<std::string>& options, const std::string& destination)
+{
+    std::string joined;
+    for (const std::string& option : options)
+        joined += (joined.empty() ? "" : " ") + option;
+    return EncoderCommandLine(joined, destination);
+}
+
 bool ConvertFile(ConversionEngine& engine, const std::string& source, const std::string& destination,
-                 TProgressProc progressProc)
+                 TProgressProc progressProc, const std::vector<std::string>& encoderOptions)
 {
     const StreamHandle stream = engine.StreamCreateFile(source);
     if (stream == 0)
         return false;
     StreamRelease release(engine, stream);
 
-    const EncoderInvocation encoder{
-        EncoderCommandLine(EncoderOptions, destination), {EncoderOptions}, destination};
+    const EncoderInvocation encoder{EncoderCommandLine(encoderOptions, destination), encoderOptions,
+                                    destination};
     if (!engine.EncodeStart(stream, encoder))
         return false;
 

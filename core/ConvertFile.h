@@ -4,6 +4,7 @@
 #include "ProgressProc.h"
 
 #include <string>
+#include <vector>
 
 namespace quenbrook {
 
@@ -19,12 +20,15 @@ inline constexpr int ConversionBlockSize = 20000;
 
 // `lame -V5 - "destination"`: the text form of the encoder start, kept for display and logs.
 std::string EncoderCommandLine(const std::string& options, const std::string& destination);
+std::string EncoderCommandLine(const std::vector<std::string>& options, const std::string& destination);
 
 // Converts one MIDI file into one MP3 file. True exactly when the stream was decoded to its end while the
 // encoder kept running and the encoder then finished cleanly; false on every failure or cancel (the
 // engine's LastError says why). The stream is released on every way out, also when `progressProc` throws;
 // the exception then reaches the caller.
+// `encoderOptions` replace "-V5" where the user chose another quality (the command line's --vbr, --bitrate).
 bool ConvertFile(ConversionEngine& engine, const std::string& source, const std::string& destination,
-                 TProgressProc progressProc);
+                 TProgressProc progressProc,
+                 const std::vector<std::string>& encoderOptions = {EncoderOptions});
 
 } // namespace quenbrook

@@ -149,7 +149,12 @@ bool EncoderProcess::Start(const std::string& program, const std::vector<std::st
     // Its own process group: a kill reaches anything it started, and a Ctrl-C on the terminal reaches only
     // the converter, which then ends the encoder's input so that it closes a valid, shorter MP3.
     posix_spawnattr_setpgroup(&attributes, 0);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    // Nor does it inherit the signals a converter thread blocks.
+    sigset_t none;
+    sigemptyset(&none);
+    posix_spawnattr_setsigmask(&attributes, &none);
+    posix_spawnattr_setflags(&attributes,
+                             POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
 
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));

@@ -1,4 +1,5 @@
-// quenbrook-convert run as a process: files written, exit codes, messages.
+// quenbrook-convert run as a process: inputs, files written, what goes to standard output and error, exit
+// codes, signals.
 
 #include "Mp3Decode.h"
 #include "RunProcess.h"
@@ -6,9 +7,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <dirent.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
+#include <sys/stat.h>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -17,11 +25,180 @@ namespace {
 const std::string Converter = QUENBROOK_BIN_DIR "/quenbrook-convert";
 const std::string Data = QUENBROOK_TEST_DATA;
 
-ProcessResult Convert(std::vector<std::string> args, const std::string& workingDir = {})
+ProcessResult Convert(std::vector<std::string> args, const std::string& workingDir = {},
+                      const std::string& input = {})
 {
     args.insert(args.begin(), {Converter, "--soundfont", QUENBROOK_SMALL_SOUNDFONT});
-    return RunProcess(args, workingDir);
+    return RunProcess(args, workingDir, input);
 }
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Le32(std::uint32_t value)
+{
+    return {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+            static_cast<char>(value >> 24)};
+}
+
+// short.mid inside a RIFF RMID wrapper.
+std::string RmidOfShortSong()
+{
+    const std::string midi = ReadAll(Data + "/short.mid");
+    std::string data = "data" + Le32(static_cast<std::uint32_t>(midi.size())) + midi;
+    if (midi.size() % 2 != 0)
+        data += '\0';
+    return "RIFF" + Le32(static_cast<std::uint32_t>(4 + data.size())) + "RMID" + data;
+}
+
+struct CliCase
+{
+    const char* name;
+    std::map<std::string, std::string> files; // relative path -> content
+    std::vector<std::string> args;            // run in the test folder
+    std::string input;                        // standard input
+    int exitCode;
+    std::vector<std::string> converted; // MP3s that must decode
+    std::vector<std::string> absent;    // files that must not exist afterwards
+    std::string out;                    // standard output, exactly
+    std::string errHas;                 // a text standard error must contain
+};
+
+std::ostream& operator<<(std::ostream& out, const CliCase& cliCase)
+{
+    return out << cliCase.name;
+}
+
+class ConvertCliCaseTest : public testing::TestWithParam<CliCase>
+{
+};
+
+TEST_P(ConvertCliCaseTest, WritesWhatItSays)
+{
+    const CliCase& c = GetParam();
+    TempDir dir;
+    for (const auto& [path, content] : c.files)
+        Write(dir / path, content);
+    std::vector<std::string> args = {"-j1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const ProcessResult result = Convert(args, dir.Path().string(), c.input);
+
+    EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
+    EXPECT_EQ(result.out, c.out) << result.err;
+    EXPECT_NE(result.err.find(c.errHas), std::string::npos) << result.err;
+    for (const std::string& mp3 : c.converted)
+        EXPECT_GT(Seconds(DecodeMp3(dir / mp3)), 1.0) << mp3;
+    for (const std::string& path : c.absent) {
+        struct stat info
+        {
+        };
+        EXPECT_NE(lstat((dir / path).c_str(), &info), 0) << path << " exists";
+    }
+}
+
+const std::string Song = ReadAll(Data + "/short.mid");
+const std::string Other = ReadAll(Data + "/three/b.mid");
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConvertCliCaseTest,
+    testing::Values(
+        CliCase{"ResultsOnStdoutSummaryOnStderr",
+                {{"a.mid", Song}},
+                {"a.mid"},
+                "",
+                0,
+                {"a.mp3"},
+                {},
+                "a.mid -> a.mp3\n",
+                "1 converted, 0 failed, "},
+        CliCase{"FailuresCountAndExitOne",
+                {{"a.mid", Song}, {"bad.mid", "not MIDI at all"}},
+                {"a.mid", "bad.mid"},
+                "",
+                1,
+                {"a.mp3"},
+                {"bad.mp3"},
+                "a.mid -> a.mp3\n",
+                "1 converted, 1 failed, "},
+        CliCase{"FolderTreeRecreatedUnderOutput",
+                {{"songs/a.mid", Song},
+                 {"songs/sub/deeper/b.MIDI", Other},
+                 {"songs/notes.txt", "text"},
+                 {"songs/empty/.keep", ""},
+                 {"out/.keep", ""}},
+                {"-o", "out", "songs"},
+                "",
+                0,
+                {"out/a.mp3", "out/sub/deeper/b.mp3"},
+                {"out/notes.mp3", "out/empty", "songs/a.mp3"},
+                "songs/a.mid -> out/a.mp3\nsongs/sub/deeper/b.MIDI -> out/sub/deeper/b.mp3\n",
+                "2 converted, 0 failed"},
+        CliCase{"FolderWithoutOutputConvertsBesideEachSong",
+                {{"songs/x/b.kar", Song}},
+                {"songs/"},
+                "",
+                0,
+                {"songs/x/b.mp3"},
+                {},
+                "songs/x/b.kar -> songs/x/b.mp3\n",
+                ""},
+        CliCase{"SameFileByAnySpellingOnce",
+                {{"a.mid", Song}, {"sub/.keep", ""}},
+                {"a.mid", "./a.mid", "sub/../a.mid", "a.mid"},
+                "",
+                0,
+                {"a.mp3"},
+                {"a(2).mp3"},
+                "a.mid -> a.mp3\n",
+                "1 converted"},
+        CliCase{
+            "MidiNamesInAnyCaseAndSniffedContent",
+            {{"one.RMI", RmidOfShortSong()}, {"two.Kar", Song}, {"three.bin", Other}, {"four.txt", "text"}},
+            {"one.RMI", "two.Kar", "three.bin", "four.txt"},
+            "",
+            1,
+            {"one.mp3", "two.mp3", "three.mp3"},
+            {"four.mp3"},
+            "one.RMI -> one.mp3\ntwo.Kar -> two.mp3\nthree.bin -> three.mp3\n",
+            "four.txt: not a MIDI file"},
+        CliCase{"FilesFromNulSeparatedList",
+                {{"a b.mid", Song}, {"c\nd.mid", Other}, {"list", std::string("a b.mid\0c\nd.mid\0", 16)}},
+                {"-0", "--files-from", "list"},
+                "",
+                0,
+                {"a b.mp3", "c\nd.mp3"},
+                {},
+                "a b.mid -> a b.mp3\nc\\nd.mid -> c\\nd.mp3\n",
+                ""},
+        CliCase{"FilesFromStandardInputLines",
+                {{"a.mid", Song}, {"songs/b.mid", Other}},
+                {"--files-from", "-"},
+                "a.mid\n\nsongs\n",
+                0,
+                {"a.mp3", "songs/b.mp3"},
+                {},
+                "a.mid -> a.mp3\nsongs/b.mid -> songs/b.mp3\n",
+                ""},
+        CliCase{"Latin1NameKeptAsBytesPrintedEscaped",
+                {{"caf\xe9.mid", Song}},
+                {"caf\xe9.mid"},
+                "",
+                0,
+                {"caf\xe9.mp3"},
+                {"caf\xef\xbf\xbd.mp3"},
+                "caf\\351.mid -> caf\\351.mp3\n",
+                ""},
+        CliCase{"MissingFileNamedWithReason", {}, {"gone.mid"}, "", 1, {}, {"gone.mp3"}, "", "gone.mid: "}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCliTest, ConvertsBesideTheSourcesAndKeepsExistingFiles)
 {
@@ -34,47 +211,34 @@ TEST(ConvertCliTest, ConvertsBesideTheSourcesAndKeepsExistingFiles)
     EXPECT_NE(result.out.find(dir / "a(2).mp3"), std::string::npos) << result.out;
     EXPECT_FALSE(DecodeMp3(dir / "a(2).mp3").empty());
     EXPECT_FALSE(DecodeMp3(dir / "b.mp3").empty());
-    std::ifstream kept(dir / "a.mp3", std::ios::binary), original(Data + "/three/a.mid", std::ios::binary);
-    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) ==
-                std::string(std::istreambuf_iterator<char>(original), {}));
+    EXPECT_TRUE(ReadAll(dir / "a.mp3") == ReadAll(Data + "/three/a.mid"));
 }
 
 TEST(ConvertCliTest, ParallelJobsNeverPickTheSameName)
 {
     TempDir dir;
-    fs::create_directories(dir.Path() / "one");
-    fs::create_directories(dir.Path() / "two");
+    Write(dir / "one/song.mid", Song);
+    Write(dir / "two/song.mid", Other);
     fs::create_directories(dir.Path() / "out");
-    fs::copy_file(Data + "/three/a.mid", dir / "one/song.mid");
-    fs::copy_file(Data + "/three/b.mid", dir / "two/song.mid");
     const auto result =
         Convert({"-q", "-j", "2", "-o", dir / "out", dir / "one/song.mid", dir / "two/song.mid"});
     EXPECT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_TRUE(result.out.empty()) << "quiet prints nothing but errors";
-    EXPECT_TRUE(fs::exists(dir / "out/song.mp3"));
-    EXPECT_TRUE(fs::exists(dir / "out/song(2).mp3"));
-
-    // The same file under two spellings is two jobs, and still two names.
-    const auto twice = Convert({"-j", "2", "one/song.mid", "./one/song.mid"}, dir.Path().string());
-    EXPECT_EQ(twice.exitCode, 0) << twice.err;
-    EXPECT_TRUE(fs::exists(dir / "one/song.mp3"));
-    EXPECT_TRUE(fs::exists(dir / "one/song(2).mp3")) << twice.out;
+    EXPECT_TRUE(result.out.empty() && result.err.empty()) << "quiet prints nothing but errors";
+    EXPECT_FALSE(DecodeMp3(dir / "out/song.mp3").empty());
+    EXPECT_FALSE(DecodeMp3(dir / "out/song(2).mp3").empty());
 }
 
-TEST(ConvertCliTest, EachFailureNamesTheFileAndTheReason)
+TEST(ConvertCliTest, QualityOptionsReachTheEncoder)
 {
     TempDir dir;
-    fs::copy_file(Data + "/short.mid", dir / "good.mid");
-    fs::copy_file(Data + "/not_midi.mid", dir / "text.mid");
-    fs::copy_file(Data + "/short.mid", dir / "song.midi");
-    const auto result = Convert({dir / "good.mid", dir / "text.mid", dir / "song.midi", dir / "absent.mid"});
-    EXPECT_EQ(result.exitCode, 1);
-    EXPECT_TRUE(fs::exists(dir / "good.mp3"));
-    for (const std::string& file : {dir / "text.mid", dir / "song.midi", dir / "absent.mid"})
-        EXPECT_NE(result.err.find(file + ": "), std::string::npos) << file << " not named in:\n"
-                                                                   << result.err;
-    EXPECT_NE(result.err.find(".mid"), std::string::npos);
-    EXPECT_FALSE(fs::exists(dir / "text.mp3"));
+    fs::copy_file(Data + "/short.mid", dir / "a.mid");
+    ASSERT_EQ(Convert({"--bitrate", "128", dir / "a.mid"}).exitCode, 0);
+    ASSERT_EQ(Convert({"--vbr", "0", dir / "a.mid"}).exitCode, 0);
+    // lame marks a constant bit rate file "Info" and a variable one "Xing".
+    EXPECT_NE(ReadAll(dir / "a.mp3").find("Info"), std::string::npos);
+    EXPECT_NE(ReadAll(dir / "a(2).mp3").find("Xing"), std::string::npos);
+    EXPECT_GT(Seconds(DecodeMp3(dir / "a.mp3")), 1.0);
+    EXPECT_GT(fs::file_size(dir / "a(2).mp3"), 0u);
 }
 
 TEST(ConvertCliTest, DamagedSongConvertsAndSaysWhatWasSkipped)
@@ -128,8 +292,109 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"NoFiles", {}, 2, "no files"}, Usage{"ZeroJobs", {"-j", "0", "a.mid"}, 2, "--jobs"},
         Usage{"WordJobs", {"--jobs", "many", "a.mid"}, 2, "--jobs"},
         Usage{"UnknownOption", {"--frobnicate", "a.mid"}, 2, "frobnicate"},
+        Usage{"HelpAllIsGone", {"--help-all"}, 2, "help-all"},
         Usage{"MissingOutputFolder", {"-o", "/nonexistent/folder", "a.mid"}, 2, "/nonexistent/folder"},
-        Usage{"Help", {"--help"}, 0, "--output-dir"}, Usage{"Version", {"--version"}, 0, "1.0"}),
+        Usage{"VbrOutOfRange", {"--vbr", "10", "a.mid"}, 2, "--vbr"},
+        Usage{"BitrateNotOneOfLames", {"--bitrate", "100", "a.mid"}, 2, "--bitrate"},
+        Usage{"VbrAndBitrate", {"--vbr", "2", "--bitrate", "128", "a.mid"}, 2, "either"},
+        Usage{"NulWithoutList", {"-0", "a.mid"}, 2, "--files-from"},
+        Usage{"UnreadableList", {"--files-from", "/nonexistent/list"}, 2, "/nonexistent/list"},
+        Usage{"HelpShowsExitCodes", {"--help"}, 0, "130  interrupted"},
+        Usage{"HelpShowsTheNamingRule", {"--help"}, 0, "(2), (3)"},
+        Usage{"HelpShowsExamples", {"--help"}, 0, "Examples:"}, Usage{"Version", {"--version"}, 0, "1.0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A song of `minutes` minutes: a note on every beat at 120 BPM.
+std::string LongSong(int minutes)
+{
+    std::string events;
+    for (int beat = 0; beat < minutes * 120; ++beat) {
+        const char pitch = static_cast<char>(48 + beat % 24);
+        events += std::string("\x00\x90", 2) + pitch + "\x50";     // note on at once
+        events += std::string("\x83\x60\x80", 3) + pitch + "\x40"; // off 480 ticks (one beat) later
+    }
+    events += std::string("\x00\xFF\x2F\x00", 4);
+    return std::string("MThd\0\0\0\6\0\0\0\1\1\xE0", 14) + "MTrk" +
+           std::string{static_cast<char>(events.size() >> 24), static_cast<char>(events.size() >> 16),
+                       static_cast<char>(events.size() >> 8), static_cast<char>(events.size())} +
+           events;
+}
+
+// Processes whose command line mentions `text`: an encoder left behind would name its MP3 there.
+std::vector<std::string> ProcessesMentioning(const std::string& text)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        const std::string commandLine = ReadAll(entry.path().string() + "/cmdline");
+        if (commandLine.find(text) != std::string::npos)
+            found.push_back(name + ": " + commandLine);
+    }
+    return found;
+}
+
+struct Interruption
+{
+    const char* name;
+    std::vector<int> signals;
+    int exitCode;
+    bool keepsAValidMp3;
+};
+
+std::ostream& operator<<(std::ostream& out, const Interruption& interruption)
+{
+    return out << interruption.name;
+}
+
+class ConvertCliSignalTest : public testing::TestWithParam<Interruption>
+{
+};
+
+TEST_P(ConvertCliSignalTest, StopsWithoutLeavingAnEncoder)
+{
+    constexpr int Minutes = 20;
+    TempDir dir;
+    Write(dir / "long.mid", LongSong(Minutes));
+    Write(dir / "later.mid", Song);
+    const StartedProcess converter = StartProcess(
+        {Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "long.mid", dir / "later.mid"});
+    ASSERT_GT(converter.pid, 0);
+    // Signal once the encoder has written some music.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto written = [&dir] {
+        std::error_code missing;
+        const std::uintmax_t size = fs::file_size(dir / "long.mp3", missing);
+        return missing ? 0 : size;
+    };
+    while (written() < 50000 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    for (int signal : GetParam().signals)
+        kill(converter.pid, signal);
+    const ProcessResult result = WaitForProcess(converter);
+
+    EXPECT_EQ(result.exitCode, GetParam().exitCode) << result.err;
+    // A killed encoder may take a moment to be gone from the process table.
+    for (int wait = 0; wait < 50 && !ProcessesMentioning(dir.Path().string()).empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(ProcessesMentioning(dir.Path().string()), std::vector<std::string>());
+    EXPECT_FALSE(fs::exists(dir / "later.mp3"));
+    if (GetParam().keepsAValidMp3) {
+        EXPECT_NE(result.err.find("long.mid: stopped at"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("later.mid: not started"), std::string::npos) << result.err;
+        const double seconds = Seconds(DecodeMp3(dir / "long.mp3"));
+        EXPECT_GT(seconds, 1.0);
+        EXPECT_LT(seconds, Minutes * 60 - 10);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConvertCliSignalTest,
+    testing::Values(Interruption{"CtrlC", {SIGINT}, 130, true}, Interruption{"Hangup", {SIGHUP}, 129, true},
+                    // As timeout(1) delivers it: to the program, then to its group.
+                    Interruption{"OneSignalDeliveredTwice", {SIGTERM, SIGTERM}, 143, true},
+                    Interruption{"SecondSignalEndsAtOnce", {SIGINT, SIGTERM}, 143, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,6 +1,8 @@
 // What the encoder gets from the converter: our options only, whatever the environment holds; no descriptor
 // beyond the standard three; a process group of its own.
 
+#include "AudioEngine.h"
+#include "ConvertFile.h"
 #include "Mp3Decode.h"
 #include "RunProcess.h"
 #include "TempDir.h"
@@ -11,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -83,6 +86,43 @@ open(sys.argv[-1], "w").write("descriptors: %s\ngroup: %s\n" % (extra, group))
     ASSERT_EQ(result.exitCode, 0) << result.err;
     for (const char* mp3 : {"a.mp3", "b.mp3"})
         EXPECT_EQ(ReadAll(dir / mp3), "descriptors: []\ngroup: own\n") << mp3;
+}
+
+// Processes whose command line mentions `text`.
+std::vector<std::string> ProcessesMentioning(const std::string& text)
+{
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string pid = entry.path().filename().string();
+        if (pid.find_first_not_of("0123456789") == std::string::npos &&
+            ReadAll(entry.path().string() + "/cmdline").find(text) != std::string::npos)
+            found.push_back(pid);
+    }
+    return found;
+}
+
+TEST(EncoderIsolationTest, TheWatchdogsKillEndsWhatTheEncoderStarted)
+{
+    TempDir dir;
+    fs::create_directories(dir.Path() / "bin");
+    fs::copy_file("/bin/sleep", dir / "bin/linger");
+    // An encoder that starts a helper of its own and then never finishes.
+    std::ofstream(dir / "bin/lame") << R"(#!/bin/sh
+"$(dirname "$0")/linger" 300 &
+exec "$(dirname "$0")/linger" 300
+)";
+    fs::permissions(dir / "bin/lame", fs::perms::owner_all);
+
+    quenbrook::AudioEngine engine;
+    quenbrook::AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    settings.encoderPath = dir / "bin/lame";
+    settings.encoderStallTimeoutMs = 1000;
+    engine.Start(settings);
+    EXPECT_FALSE(quenbrook::ConvertFile(engine, Data + "/short.mid", dir / "a.mp3", nullptr));
+    for (int wait = 0; wait < 50 && !ProcessesMentioning(dir / "bin/linger").empty(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(ProcessesMentioning(dir / "bin/linger"), std::vector<std::string>());
 }
 
 } // namespace

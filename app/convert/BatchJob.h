@@ -12,10 +12,12 @@ namespace quenbrook::cli {
 struct BatchJob
 {
     std::string source;
+    std::string outputSubfolder; // under the output folder: where a named folder's tree put the source
     std::string destination;
     std::int64_t estimatedBytes = 0; // audio length expected before rendering (music plus the longest tail)
 
-    enum class State { Waiting, Running, Converted, Failed };
+    // Interrupted: stopped by a signal, keeping the music converted so far in `destination` (when not empty).
+    enum class State { Waiting, Running, Converted, Failed, Interrupted };
     std::atomic<State> state{State::Waiting};
     std::atomic<std::int64_t> position{0};
     std::atomic<std::int64_t> size{0};

@@ -4,21 +4,52 @@
 #include "DestinationClaim.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
 namespace quenbrook::cli {
 namespace {
 
-// The progress callback is a plain function; each worker points it at the job it is converting.
+// The progress callback is a plain function; each worker points it at its job and at its runner's cancel.
 thread_local BatchJob* currentJob = nullptr;
+thread_local const BatchRunner* currentRunner = nullptr;
+thread_local bool cancelApplied = false;
 
-void RecordProgress(std::int64_t position, std::int64_t size, bool& /*cancel*/)
+void RecordProgress(std::int64_t position, std::int64_t size, bool& cancel)
 {
     if (currentJob != nullptr) {
         currentJob->position.store(position, std::memory_order_relaxed);
         currentJob->size.store(size, std::memory_order_relaxed);
     }
+    if (currentRunner != nullptr && currentRunner->Cancelled()) {
+        cancel = true;
+        cancelApplied = true;
+    }
+}
+
+// Creates the folders of `subfolder` under `base` that do not exist yet; touches nothing else. Empty when
+// all are there, else why not.
+std::string MakeSubfolders(const std::string& base, const std::string& subfolder)
+{
+    std::string path = base;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    for (std::size_t start = 0; start < subfolder.size();) {
+        const std::size_t end = subfolder.find('/', start);
+        path += subfolder.substr(start, end - start) + "/";
+        start = end == std::string::npos ? subfolder.size() : end + 1;
+        if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
+            return "cannot create the folder \"" + path + "\": " + std::strerror(errno);
+        struct stat info
+        {
+        };
+        if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return "cannot create the folder \"" + path + "\": something else has that name";
+    }
+    return {};
 }
 
 } // namespace
@@ -38,47 +69,64 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
 {
     AudioEngine engine;
     engine.Start(options_.engine);
+    currentRunner = this;
     for (;;) {
         BatchJob* job = nullptr;
         {
             std::lock_guard guard(lock_);
             while (next_ < jobs.size() && jobs[next_].state != BatchJob::State::Waiting)
                 ++next_;
-            if (next_ == jobs.size())
+            if (next_ == jobs.size() || Cancelled())
                 break;
             job = &jobs[next_++];
             job->state = BatchJob::State::Running;
         }
-        const ClaimedDestination claim = ClaimDestination(job->source);
+        const ClaimedDestination claim = ClaimDestination(*job);
         job->destination = claim.path;
         bool converted = false;
         if (claim.path.empty()) {
             job->error = claim.error;
         } else {
             currentJob = job;
-            converted = ConvertFile(engine, job->source, job->destination, RecordProgress);
+            cancelApplied = false;
+            converted =
+                ConvertFile(engine, job->source, job->destination, RecordProgress, options_.encoderOptions);
             currentJob = nullptr;
             job->warnings = engine.Warnings();
-            if (!converted)
-                ReleaseUnwrittenClaim(claim);
+            if (!converted && ReleaseUnwrittenClaim(claim))
+                job->destination.clear();
         }
-        if (!converted && job->error.empty()) {
+        // A song cut short by a cancel has no fault of its own: it is unfinished, not failed.
+        const bool interrupted = !converted && cancelApplied;
+        if (!converted && !interrupted && job->error.empty()) {
             job->error = engine.LastError().empty() ? "the conversion did not reach the end of the song"
                                                     : engine.LastError();
             // The reader names the file itself; the display names it already.
             if (job->error.rfind(job->source + ": ", 0) == 0)
                 job->error.erase(0, job->source.size() + 2);
         }
-        job->state = converted ? BatchJob::State::Converted : BatchJob::State::Failed;
+        job->state = converted     ? BatchJob::State::Converted
+                     : interrupted ? BatchJob::State::Interrupted
+                                   : BatchJob::State::Failed;
         std::lock_guard guard(lock_);
         onFinished(*job);
     }
+    currentRunner = nullptr;
 }
 
-ClaimedDestination BatchRunner::ClaimDestination(const std::string& source) const
+ClaimedDestination BatchRunner::ClaimDestination(const BatchJob& job) const
 {
-    return ClaimUniqueFileName(DestinationCandidate(source, ExtractFileName(source),
-                                                    options_.outputFolder.empty(), options_.outputFolder));
+    if (!options_.outputFolder.empty()) {
+        const std::string problem = MakeSubfolders(options_.outputFolder, job.outputSubfolder);
+        if (!problem.empty())
+            return ClaimedDestination{{}, problem, 0, 0};
+    }
+    std::string folder = options_.outputFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return ClaimUniqueFileName(DestinationCandidate(job.source, ExtractFileName(job.source),
+                                                    options_.outputFolder.empty(),
+                                                    folder + job.outputSubfolder));
 }
 
 } // namespace quenbrook::cli

@@ -4,10 +4,12 @@
 #include "BatchJob.h"
 #include "DestinationClaim.h"
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace quenbrook::cli {
 
@@ -16,6 +18,7 @@ struct BatchOptions
     AudioEngineSettings engine;
     std::string outputFolder; // empty: beside each source
     int jobs = 1;
+    std::vector<std::string> encoderOptions{"-V5"};
 };
 
 // Converts a batch on `jobs` worker threads, each with its own engine. Each destination is created on disk
@@ -27,12 +30,17 @@ class BatchRunner
 
     // Runs every job to its end; `onFinished` is called (on a worker thread, serialised) after each one.
     void Run(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
+    // Stops the running conversions as the desktop program's Cancel does (the encoder closes a shorter, valid
+    // MP3) and starts no more. Safe from any thread; the flag is lock-free, so also from a signal handler.
+    void Cancel() noexcept { cancelled_.store(true); }
+    bool Cancelled() const noexcept { return cancelled_.load(); }
 
   private:
     void Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
-    ClaimedDestination ClaimDestination(const std::string& source) const;
+    ClaimedDestination ClaimDestination(const BatchJob& job) const;
 
     BatchOptions options_;
+    std::atomic<bool> cancelled_{false};
     std::mutex lock_;
     std::size_t next_ = 0;
 };

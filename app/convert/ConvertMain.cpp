@@ -2,22 +2,27 @@
 // naming rules of the desktop program.
 
 #include "AudioEngine.h"
+#include "BatchInputs.h"
 #include "BatchRunner.h"
-#include "FilePaths.h"
+#include "CommandLine.h"
+#include "EncoderProcess.h"
+#include "EscapedName.h"
 #include "MidiFile.h"
 #include "ProgressDisplay.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <ctime>
 #include <future>
+#include <pthread.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace quenbrook;
@@ -27,34 +32,87 @@ namespace {
 
 constexpr int ExitConverted = 0;
 constexpr int ExitSomeFailed = 1;
-constexpr int ExitUsage = 2; // also: no usable SoundFont
+constexpr int ExitUsage = 2;      // also: no usable SoundFont
+constexpr int ExitBySignal = 128; // plus the signal's number: 130 for Ctrl-C
 
-int UsageError(const QString& message)
+int ReportUsageError(const std::string& message)
 {
-    std::fprintf(stderr, "quenbrook-convert: %s\nTry 'quenbrook-convert --help'.\n", qPrintable(message));
+    std::fprintf(stderr, "quenbrook-convert: %s\nTry 'quenbrook-convert --help'.\n", message.c_str());
     return ExitUsage;
 }
 
-bool HasMidiExtension(const std::string& path)
-{
-    return AsciiLowerCase(ExtractFileExt(path)) == ".mid";
-}
-
-// Refuses what cannot be converted before any work starts, and estimates each song's audio length so that
-// the overall progress is weighted by it.
+// Estimates each song's audio length so that the overall progress is weighted by it.
 void Prepare(BatchJob& job)
 {
-    if (!HasMidiExtension(job.source)) {
-        job.error = "not a MIDI file name (it must end in .mid)";
-        job.state = BatchJob::State::Failed;
+    if (job.state != BatchJob::State::Waiting)
         return;
-    }
     try {
         const MidiSong song = ReadMidiFile(job.source);
         job.estimatedBytes = (song.endSample + 10LL * DefaultSampleRate) * 4;
     } catch (const std::exception&) {
         job.estimatedBytes = 0; // the conversion reports the problem in full
     }
+}
+
+// The first SIGINT, SIGTERM or SIGHUP cancels the batch; a second one ends the program at once. Only
+// lock-free atomics and async-signal-safe calls are used here.
+std::atomic<int> firstSignal{0};
+std::atomic<std::int64_t> firstSignalAt{0};
+std::atomic<BatchRunner*> runningBatch{nullptr};
+
+// timeout(1) sends its signal to the program and again to its process group: the same signal twice within
+// this time is one request, not a second one.
+constexpr std::int64_t RepeatedDeliveryNs = 200'000'000;
+
+std::int64_t MonotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<std::int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+extern "C" void OnStopSignal(int signal)
+{
+    // Before the batch exists nothing has started that would need finishing (the list may still be read
+    // from a terminal).
+    BatchRunner* runner = runningBatch.load();
+    if (runner == nullptr)
+        _exit(ExitBySignal + signal);
+    if (firstSignal.load() == 0) {
+        firstSignalAt.store(MonotonicNs());
+        firstSignal.store(signal);
+        runner->Cancel();
+        return;
+    }
+    if (signal == firstSignal.load() && MonotonicNs() - firstSignalAt.load() < RepeatedDeliveryNs)
+        return;
+    EncoderProcess::KillAll();
+    static const char message[] = "quenbrook-convert: stopped at once\n";
+    (void)!write(STDERR_FILENO, message, sizeof message - 1);
+    _exit(ExitBySignal + signal);
+}
+
+void CatchStopSignals()
+{
+    struct sigaction action
+    {
+    };
+    action.sa_handler = OnStopSignal;
+    // One handler at a time, so that a second signal is always seen as the second.
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&action.sa_mask, signal);
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace
@@ -65,80 +123,90 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName("quenbrook-convert");
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENBROOK_VERSION));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Converts MIDI files (.mid) to MP3 files.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption outputDir({"o", "output-dir"},
-                                       "Write every MP3 into <dir> (default: beside each source).", "dir");
-    const QCommandLineOption jobs({"j", "jobs"},
-                                  "Convert <n> files at a time (default: the number of cores).", "n",
-                                  QString::number(std::max(1, QThread::idealThreadCount())));
-    const QCommandLineOption soundFont("soundfont",
-                                       "Render with the SoundFont <file> (default: midi.sf2 beside "
-                                       "this program, else the system's General MIDI SoundFont).",
-                                       "file");
-    const QCommandLineOption quiet({"q", "quiet"}, "Print nothing but errors.");
-    parser.addOptions({outputDir, jobs, soundFont, quiet});
-    parser.addPositionalArgument("files", "The MIDI files to convert.", "FILE...");
-    if (!parser.parse(QCoreApplication::arguments()))
-        return UsageError(parser.errorText());
-    if (parser.isSet("help")) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
+    CatchStopSignals();
+    CommandLine line;
+    try {
+        line = ParseCommandLine(argc, argv);
+    } catch (const cli::UsageError& error) {
+        return ReportUsageError(error.what());
+    }
+    if (line.help) {
+        std::fputs(HelpText().c_str(), stdout);
         return ExitConverted;
     }
-    if (parser.isSet("version")) {
+    if (line.version) {
         std::printf("quenbrook-convert %s\n", QUENBROOK_VERSION);
         return ExitConverted;
     }
-
-    bool jobsValid = false;
-    const int jobCount = parser.value(jobs).toInt(&jobsValid);
-    if (!jobsValid || jobCount < 1)
-        return UsageError("--jobs needs a whole number of at least 1, not \"" + parser.value(jobs) + "\"");
-    const QStringList files = parser.positionalArguments();
-    if (files.isEmpty())
-        return UsageError("no files to convert");
+    if (line.inputs.empty() && !line.hasFilesFrom)
+        return ReportUsageError("no files to convert");
+    if (line.nulSeparated && !line.hasFilesFrom)
+        return ReportUsageError("-0 separates the list of --files-from, which is not given");
 
     const std::string appPath = QCoreApplication::applicationDirPath().toStdString() + "/";
     BatchOptions options;
-    options.jobs = jobCount;
+    options.jobs = line.jobs > 0 ? line.jobs : std::max(1, QThread::idealThreadCount());
     // A SoundFont that cannot render fails every file alike: say so once, before any work starts.
     try {
-        options.engine.soundFontPath =
-            parser.isSet(soundFont) ? parser.value(soundFont).toStdString() : FindSoundFont(appPath);
+        options.engine.soundFontPath = !line.soundFont.empty() ? line.soundFont : FindSoundFont(appPath);
         SoundFontSynth::Verify(options.engine.soundFontPath);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "quenbrook-convert: %s\n", error.what());
         return ExitUsage;
     }
     options.engine.encoderPath = FindEncoder(appPath);
-    if (parser.isSet(outputDir)) {
-        const QString folder = parser.value(outputDir);
-        if (folder.isEmpty() || !QFileInfo(folder).isDir())
-            return UsageError("the output folder \"" + folder + "\" does not exist");
-        options.outputFolder = folder.toStdString();
+    options.encoderOptions = line.encoderOptions;
+    if (line.hasOutputFolder) {
+        if (line.outputFolder.empty() || !IsFolder(line.outputFolder))
+            return ReportUsageError("the output folder \"" + EscapedName(line.outputFolder) +
+                                    "\" does not exist");
+        options.outputFolder = line.outputFolder;
     }
 
-    std::deque<BatchJob> batch;
-    for (const QString& file : files)
-        batch.emplace_back().source = file.toStdString();
-    for (BatchJob& job : batch)
-        Prepare(job);
+    const auto started = std::chrono::steady_clock::now();
+    BatchInputs inputs;
+    for (const std::string& input : line.inputs)
+        inputs.Add(input);
+    if (line.hasFilesFrom) {
+        try {
+            inputs.AddListedIn(line.filesFrom, line.nulSeparated);
+        } catch (const std::exception& error) {
+            return ReportUsageError(error.what());
+        }
+    }
+    std::deque<BatchJob>& batch = inputs.Jobs();
 
-    const bool terminal = isatty(STDOUT_FILENO) != 0;
-    ProgressDisplay display(stdout, terminal, parser.isSet(quiet));
+    BatchRunner runner(options);
+    runningBatch.store(&runner);
+    struct BatchGone
+    {
+        ~BatchGone() { runningBatch.store(nullptr); }
+    } batchGone;
+    for (BatchJob& job : batch)
+        if (firstSignal.load() == 0)
+            Prepare(job);
+    if (firstSignal.load() != 0)
+        runner.Cancel();
+
+    ProgressDisplay display(stdout, stderr, IsDrawableTerminal(STDERR_FILENO), line.quiet);
     for (const BatchJob& job : batch)
         if (job.state == BatchJob::State::Failed)
             display.Finished(job);
 
-    BatchRunner runner(options);
     std::mutex displayLock;
     auto finished = [&](const BatchJob& job) {
         std::lock_guard guard(displayLock);
         display.Finished(job);
     };
+    // Only this thread takes the stop signals, so a first and a second one are handled in turn; the workers
+    // and their encoders never see them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaddset(&stopSignals, signal);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     auto running = std::async(std::launch::async, [&] { runner.Run(batch, finished); });
+    pthread_sigmask(SIG_UNBLOCK, &stopSignals, nullptr);
     while (running.wait_for(std::chrono::milliseconds(200)) != std::future_status::ready) {
         std::lock_guard guard(displayLock);
         display.Refresh(batch);
@@ -146,6 +214,13 @@ int main(int argc, char* argv[])
     running.get();
     display.Close();
 
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (firstSignal.load() != 0) {
+        display.Unfinished(batch);
+        display.Summary(batch, seconds);
+        return ExitBySignal + firstSignal.load();
+    }
+    display.Summary(batch, seconds);
     for (const BatchJob& job : batch)
         if (job.state != BatchJob::State::Converted)
             return ExitSomeFailed;

@@ -1,8 +1,14 @@
 #include "ProgressDisplay.h"
 
+#include "EscapedName.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <string>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace quenbrook::cli {
 namespace {
@@ -12,6 +18,27 @@ int Percent(std::int64_t position, std::int64_t size)
     if (size <= 0)
         return 0;
     return static_cast<int>(std::clamp<std::int64_t>(position * 100 / size, 0, 100));
+}
+
+// 0 when unknown: lines are then not cut.
+int TerminalColumns(std::FILE* stream)
+{
+    winsize size{};
+    if (ioctl(fileno(stream), TIOCGWINSZ, &size) != 0)
+        return 0;
+    return size.ws_col;
+}
+
+constexpr const char* Program = "quenbrook-convert";
+
+// "m:ss" of rendered audio (44.1 kHz, 16-bit stereo: 4 bytes a frame).
+std::string AudioTime(std::int64_t bytes)
+{
+    const std::int64_t seconds = std::max<std::int64_t>(bytes, 0) / 4 / 44100;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
+                  static_cast<long long>(seconds % 60));
+    return text;
 }
 
 } // namespace
@@ -30,6 +57,7 @@ int OverallPercent(const std::deque<BatchJob>& jobs)
             break;
         case BatchJob::State::Converted:
         case BatchJob::State::Failed:
+        case BatchJob::State::Interrupted:
             done += weight;
             break;
         case BatchJob::State::Waiting:
@@ -39,10 +67,16 @@ int OverallPercent(const std::deque<BatchJob>& jobs)
     return total > 0.0 ? static_cast<int>(std::floor(100.0 * done / total)) : 0;
 }
 
+bool IsDrawableTerminal(int fd)
+{
+    const char* term = std::getenv("TERM");
+    return isatty(fd) != 0 && term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
 void ProgressDisplay::Erase()
 {
     for (; drawnLines_ > 0; --drawnLines_)
-        std::fputs("\x1b[1A\x1b[2K", out_);
+        std::fputs("\x1b[1A\x1b[2K", status_);
 }
 
 void ProgressDisplay::Refresh(const std::deque<BatchJob>& jobs)
@@ -50,46 +84,94 @@ void ProgressDisplay::Refresh(const std::deque<BatchJob>& jobs)
     if (!terminal_ || quiet_)
         return;
     Erase();
+    const int columns = TerminalColumns(status_);
+    // The last column stays free: writing into it makes some terminals wrap, and the redraw would miscount.
+    const auto draw = [&](const std::string& line) {
+        std::fprintf(status_, "%s\n", FitToWidth(line, columns - 1).c_str());
+        ++drawnLines_;
+    };
     std::size_t finished = 0;
     for (const BatchJob& job : jobs) {
         const auto state = job.state.load();
         if (state == BatchJob::State::Running) {
-            std::fprintf(out_, "%4d%%  %s\n", Percent(job.position.load(), job.size.load()),
-                         job.source.c_str());
-            ++drawnLines_;
+            char percent[16];
+            std::snprintf(percent, sizeof percent, "%4d%%  ", Percent(job.position.load(), job.size.load()));
+            draw(percent + EscapedName(job.source));
         } else if (state != BatchJob::State::Waiting) {
             ++finished;
         }
     }
-    std::fprintf(out_, "%4d%%  overall (%zu of %zu files done)\n", OverallPercent(jobs), finished,
-                 jobs.size());
-    ++drawnLines_;
-    std::fflush(out_);
+    char overall[96];
+    std::snprintf(overall, sizeof overall, "%4d%%  overall (%zu of %zu files done)", OverallPercent(jobs),
+                  finished, jobs.size());
+    draw(overall);
+    std::fflush(status_);
 }
 
 void ProgressDisplay::Finished(const BatchJob& job)
 {
     Erase();
-    if (!job.warnings.empty()) {
-        std::fflush(out_);
-        for (const std::string& warning : job.warnings)
-            std::fprintf(stderr, "quenbrook-convert: %s: %s\n", job.source.c_str(), warning.c_str());
-        std::fflush(stderr);
-    }
+    std::fflush(status_);
+    for (const std::string& warning : job.warnings)
+        std::fprintf(status_, "%s: %s: %s\n", Program, EscapedName(job.source).c_str(),
+                     EscapedName(warning).c_str());
     if (job.state == BatchJob::State::Failed) {
-        std::fflush(out_);
-        std::fprintf(stderr, "quenbrook-convert: %s: %s\n", job.source.c_str(), job.error.c_str());
-        std::fflush(stderr);
-    } else if (!quiet_) {
-        std::fprintf(out_, "%s -> %s\n", job.source.c_str(), job.destination.c_str());
-        std::fflush(out_);
+        // Messages may quote a name too.
+        std::fprintf(status_, "%s: %s: %s\n", Program, EscapedName(job.source).c_str(),
+                     EscapedName(job.error).c_str());
+    } else if (job.state == BatchJob::State::Converted && !quiet_) {
+        std::fprintf(results_, "%s -> %s\n", EscapedName(job.source).c_str(),
+                     EscapedName(job.destination).c_str());
+        std::fflush(results_);
     }
+    std::fflush(status_);
+}
+
+void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
+{
+    Erase();
+    std::fprintf(status_, "%s: interrupted; these files were not converted:\n", Program);
+    for (const BatchJob& job : jobs) {
+        const std::string source = EscapedName(job.source);
+        switch (job.state.load()) {
+        case BatchJob::State::Interrupted:
+            if (job.destination.empty())
+                std::fprintf(status_, "  %s: stopped before any music was written\n", source.c_str());
+            else
+                std::fprintf(status_, "  %s: stopped at %s of %s; the music so far is in %s\n",
+                             source.c_str(), AudioTime(job.position.load()).c_str(),
+                             AudioTime(job.size.load()).c_str(), EscapedName(job.destination).c_str());
+            break;
+        case BatchJob::State::Waiting:
+        case BatchJob::State::Running:
+            std::fprintf(status_, "  %s: not started\n", source.c_str());
+            break;
+        case BatchJob::State::Converted:
+        case BatchJob::State::Failed:
+            break;
+        }
+    }
+    std::fflush(status_);
+}
+
+void ProgressDisplay::Summary(const std::deque<BatchJob>& jobs, double seconds)
+{
+    if (quiet_)
+        return;
+    Erase();
+    const auto count = [&jobs](BatchJob::State state) {
+        return std::count_if(jobs.begin(), jobs.end(),
+                             [state](const BatchJob& job) { return job.state == state; });
+    };
+    std::fprintf(status_, "%td converted, %td failed, %.1f s\n", count(BatchJob::State::Converted),
+                 count(BatchJob::State::Failed), seconds);
+    std::fflush(status_);
 }
 
 void ProgressDisplay::Close()
 {
     Erase();
-    std::fflush(out_);
+    std::fflush(status_);
 }
 
 } // namespace quenbrook::cli

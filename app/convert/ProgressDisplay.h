@@ -7,26 +7,34 @@
 
 namespace quenbrook::cli {
 
-// What the user sees of a batch. On a terminal: a line per running file with its percentage and an
-// overall line weighted by audio length, redrawn in place. Elsewhere: one plain line per finished file.
+// What the user sees of a batch. Standard output gets only a line "source -> destination" per converted
+// file, for scripts. Progress, problems and the closing summary go to standard error; when that is a
+// terminal (and TERM is not "dumb"), a line per running file and an overall line are redrawn in place, cut to
+// the terminal's width. Names are printed escaped.
 class ProgressDisplay
 {
   public:
-    ProgressDisplay(std::FILE* out, bool terminal, bool quiet) : out_(out), terminal_(terminal), quiet_(quiet)
+    ProgressDisplay(std::FILE* results, std::FILE* status, bool terminal, bool quiet)
+        : results_(results), status_(status), terminal_(terminal), quiet_(quiet)
     {
     }
 
     // Redraws the running lines (terminal only).
     void Refresh(const std::deque<BatchJob>& jobs);
-    // Reports a finished file; failures go to stderr even when quiet.
+    // Reports a finished file; failures and warnings are printed even when quiet.
     void Finished(const BatchJob& job);
+    // After a cancel: which files were cut short or never started, and what was kept of them.
+    void Unfinished(const std::deque<BatchJob>& jobs);
+    // "N converted, M failed, T s".
+    void Summary(const std::deque<BatchJob>& jobs, double seconds);
     // Clears the running lines before the program ends.
     void Close();
 
   private:
     void Erase();
 
-    std::FILE* out_;
+    std::FILE* results_;
+    std::FILE* status_;
     bool terminal_;
     bool quiet_;
     int drawnLines_ = 0;
@@ -34,5 +42,8 @@ class ProgressDisplay
 
 // Overall completion of a batch in percent, each file weighted by its audio length.
 int OverallPercent(const std::deque<BatchJob>& jobs);
+
+// Whether progress may be drawn on `fd`: a terminal that understands cursor movement.
+bool IsDrawableTerminal(int fd);
 
 } // namespace quenbrook::cli

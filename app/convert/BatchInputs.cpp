@@ -1,0 +1,168 @@
+#include "BatchInputs.h"
+
+#include "FilePaths.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace quenbrook::cli {
+namespace {
+
+// One spelling for every way of naming a file ("x.mid", "./x.mid", a path through a linked folder).
+std::string IdentityOf(const std::string& path)
+{
+    if (char* resolved = realpath(path.c_str(), nullptr)) {
+        std::string identity = resolved;
+        std::free(resolved);
+        return identity;
+    }
+    std::error_code error;
+    return fs::absolute(path, error).lexically_normal().string();
+}
+
+std::string ReadAll(std::FILE* in)
+{
+    std::string text;
+    char buffer[65536];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        text.append(buffer, got);
+    return text;
+}
+
+} // namespace
+
+bool IsMidiName(std::string_view path)
+{
+    const std::string extension = AsciiLowerCase(ExtractFileExt(path));
+    return extension == ".mid" || extension == ".midi" || extension == ".kar" || extension == ".rmi";
+}
+
+bool HasMidiContent(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    // Pipes and devices are never opened: reading one could block or consume someone else's data.
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return false;
+    std::array<char, 12> head{};
+    const ssize_t got = pread(fd, head.data(), head.size(), 0);
+    close(fd);
+    const std::string_view bytes(head.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
+    return bytes.substr(0, 4) == "MThd" || (bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "RMID");
+}
+
+void BatchInputs::Add(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        AddFolder(path);
+    } else if (IsMidiName(path)) {
+        AddJob(path, {}); // the conversion says what is wrong with it, if anything
+    } else if (HasMidiContent(path)) {
+        AddJob(path, {});
+    } else if (access(path.c_str(), F_OK) != 0) {
+        AddFailure(path, std::strerror(errno));
+    } else {
+        AddFailure(path, "not a MIDI file (the name does not end in .mid, .midi, .kar or .rmi, and the "
+                         "content is not MIDI)");
+    }
+}
+
+void BatchInputs::AddListedIn(const std::string& listPath, bool nulSeparated)
+{
+    std::FILE* in = listPath == "-" ? stdin : std::fopen(listPath.c_str(), "rbe");
+    if (in == nullptr)
+        throw std::runtime_error("cannot read the list \"" + listPath + "\": " + std::strerror(errno));
+    const std::string text = ReadAll(in);
+    const bool failed = std::ferror(in) != 0;
+    if (in != stdin)
+        std::fclose(in);
+    if (failed)
+        throw std::runtime_error("cannot read the list \"" + listPath + "\"");
+    const char separator = nulSeparated ? '\0' : '\n';
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(separator, start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string path = text.substr(start, end - start);
+        if (!nulSeparated && !path.empty() && path.back() == '\r')
+            path.pop_back();
+        if (!path.empty())
+            Add(path);
+        start = end + 1;
+    }
+}
+
+// Every MIDI name under `root`, in name order, each with the folder it sits in relative to `root`. Linked
+// folders are not entered (they may lead back up the tree); linked files are taken.
+void BatchInputs::AddFolder(const std::string& root)
+{
+    const std::size_t failuresBefore = jobs_.size();
+    std::vector<std::pair<std::string, std::string>> found; // path, subfolder
+    std::vector<std::pair<fs::path, std::string>> folders{{fs::path(root), std::string()}};
+    while (!folders.empty()) {
+        const auto [folder, subfolder] = folders.back();
+        folders.pop_back();
+        std::error_code error;
+        fs::directory_iterator entries(folder, error);
+        if (error) {
+            AddFailure(folder.string(), "cannot read the folder: " + error.message());
+            continue;
+        }
+        for (; entries != fs::directory_iterator(); entries.increment(error)) {
+            const fs::directory_entry& entry = *entries;
+            std::error_code ignored;
+            if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+                folders.emplace_back(entry.path(), subfolder + entry.path().filename().string() + "/");
+            else if (!entry.is_directory(ignored) && IsMidiName(entry.path().filename().string()))
+                found.emplace_back(entry.path().string(), subfolder);
+        }
+        if (error)
+            AddFailure(folder.string(), "cannot read the folder: " + error.message());
+    }
+    if (found.empty() && jobs_.size() == failuresBefore)
+        AddFailure(root, "a folder with no MIDI files (.mid, .midi, .kar, .rmi) in it");
+    std::sort(found.begin(), found.end());
+    for (const auto& [path, subfolder] : found)
+        AddJob(path, subfolder);
+}
+
+void BatchInputs::AddJob(const std::string& path, const std::string& outputSubfolder)
+{
+    if (!seen_.insert(IdentityOf(path)).second)
+        return;
+    BatchJob& job = jobs_.emplace_back();
+    job.source = path;
+    job.outputSubfolder = outputSubfolder;
+}
+
+void BatchInputs::AddFailure(const std::string& path, const std::string& error)
+{
+    BatchJob& job = jobs_.emplace_back();
+    job.source = path;
+    job.error = error;
+    job.state = BatchJob::State::Failed;
+}
+
+} // namespace quenbrook::cli

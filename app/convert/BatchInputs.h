@@ -1,0 +1,39 @@
+#pragma once
+
+#include "BatchJob.h"
+
+#include <deque>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace quenbrook::cli {
+
+// .mid, .midi, .kar and .rmi, in any letter case.
+bool IsMidiName(std::string_view path);
+// A regular file that starts as a Standard MIDI File or an RMID wrapper does.
+bool HasMidiContent(const std::string& path);
+
+// The batch made from what the user named: one job per MIDI file, in the order named, each file once
+// however it was spelt. What cannot be converted becomes a failed job with its reason.
+class BatchInputs
+{
+  public:
+    // A file or folder named on the command line or in a list.
+    void Add(const std::string& path);
+    // Every path listed in `listPath` ("-": standard input), one a line or NUL-separated. Throws
+    // std::runtime_error when the list cannot be read.
+    void AddListedIn(const std::string& listPath, bool nulSeparated);
+
+    std::deque<BatchJob>& Jobs() { return jobs_; }
+
+  private:
+    void AddFolder(const std::string& root);
+    void AddJob(const std::string& path, const std::string& outputSubfolder);
+    void AddFailure(const std::string& path, const std::string& error);
+
+    std::deque<BatchJob> jobs_;
+    std::set<std::string> seen_;
+};
+
+} // namespace quenbrook::cli

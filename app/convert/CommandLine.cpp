@@ -1,0 +1,194 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace quenbrook::cli {
+namespace {
+
+// The constant bit rates of MPEG-1 Layer III, which is what 44.1 kHz audio is encoded as.
+constexpr std::array<int, 14> ConstantBitrates{32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+
+int WholeNumber(const std::string& option, const std::string& text, int low, int high)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+        throw UsageError(option + " needs a whole number from " + std::to_string(low) + " to " +
+                         std::to_string(high) + ", not \"" + text + "\"");
+    return value;
+}
+
+struct Option
+{
+    char shortName; // 0: none
+    std::string_view longName;
+    bool takesValue;
+    std::function<void(CommandLine&, const std::string&)> apply;
+};
+
+const std::vector<Option>& Options()
+{
+    static const std::vector<Option> options{
+        {'o', "output-dir", true,
+         [](CommandLine& c, const std::string& v) {
+             c.hasOutputFolder = true;
+             c.outputFolder = v;
+         }},
+        {'j', "jobs", true,
+         [](CommandLine& c, const std::string& v) { c.jobs = WholeNumber("--jobs", v, 1, 1024); }},
+        {0, "soundfont", true, [](CommandLine& c, const std::string& v) { c.soundFont = v; }},
+        {'q', "quiet", false, [](CommandLine& c, const std::string&) { c.quiet = true; }},
+        {0, "files-from", true,
+         [](CommandLine& c, const std::string& v) {
+             c.hasFilesFrom = true;
+             c.filesFrom = v;
+         }},
+        {'0', "null", false, [](CommandLine& c, const std::string&) { c.nulSeparated = true; }},
+        {0, "vbr", true,
+         [](CommandLine& c, const std::string& v) {
+             c.encoderOptions = {"-V" + std::to_string(WholeNumber("--vbr", v, 0, 9))};
+         }},
+        {0, "bitrate", true,
+         [](CommandLine& c, const std::string& v) {
+             const int kbps = WholeNumber("--bitrate", v, ConstantBitrates.front(), ConstantBitrates.back());
+             if (std::find(ConstantBitrates.begin(), ConstantBitrates.end(), kbps) == ConstantBitrates.end())
+                 throw UsageError("--bitrate takes 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, "
+                                  "256 or 320, not " +
+                                  v);
+             c.encoderOptions = {"-b", std::to_string(kbps)};
+         }},
+        {'h', "help", false, [](CommandLine& c, const std::string&) { c.help = true; }},
+        {'v', "version", false, [](CommandLine& c, const std::string&) { c.version = true; }},
+    };
+    return options;
+}
+
+const Option* FindLong(std::string_view name)
+{
+    for (const Option& option : Options())
+        if (option.longName == name)
+            return &option;
+    return nullptr;
+}
+
+const Option* FindShort(char name)
+{
+    for (const Option& option : Options())
+        if (option.shortName != 0 && option.shortName == name)
+            return &option;
+    return nullptr;
+}
+
+} // namespace
+
+CommandLine ParseCommandLine(int argc, char** argv)
+{
+    CommandLine line;
+    bool quality = false;
+    const auto apply = [&](const Option& option, const std::string& value) {
+        if (option.longName == "vbr" || option.longName == "bitrate") {
+            if (quality)
+                throw UsageError("give either --vbr or --bitrate, once");
+            quality = true;
+        }
+        option.apply(line, value);
+    };
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            line.inputs.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument.rfind("--", 0) == 0) {
+            const auto equals = argument.find('=');
+            const std::string name = argument.substr(2, equals == std::string::npos ? equals : equals - 2);
+            const Option* option = FindLong(name);
+            if (option == nullptr)
+                throw UsageError("unknown option \"--" + name + "\"");
+            if (!option->takesValue && equals != std::string::npos)
+                throw UsageError("--" + name + " takes no value");
+            if (option->takesValue && equals == std::string::npos && i + 1 >= argc)
+                throw UsageError("--" + name + " needs a value");
+            apply(*option, !option->takesValue           ? std::string()
+                           : equals != std::string::npos ? argument.substr(equals + 1)
+                                                         : std::string(argv[++i]));
+        } else {
+            // A cluster of short options: "-q0", "-j2", "-o dir".
+            for (std::size_t at = 1; at < argument.size(); ++at) {
+                const Option* option = FindShort(argument[at]);
+                if (option == nullptr)
+                    throw UsageError(std::string("unknown option \"-") + argument[at] + "\"");
+                if (!option->takesValue) {
+                    apply(*option, {});
+                    continue;
+                }
+                if (at + 1 < argument.size()) {
+                    apply(*option, argument.substr(at + 1));
+                } else {
+                    if (i + 1 >= argc)
+                        throw UsageError(std::string("-") + argument[at] + " needs a value");
+                    apply(*option, argv[++i]);
+                }
+                break;
+            }
+        }
+    }
+    return line;
+}
+
+std::string HelpText()
+{
+    return R"(Usage: quenbrook-convert [options] FILE|FOLDER...
+
+Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files.
+
+Options:
+  -o, --output-dir <dir>  Write every MP3 into <dir> (default: beside each source). A folder named
+                          as input has its tree of subfolders recreated under <dir>.
+  -j, --jobs <n>          Convert <n> files at a time (default: the number of cores).
+  --soundfont <file>      Render with the SoundFont <file> (default: midi.sf2 beside this program,
+                          else the system's General MIDI SoundFont).
+  --vbr <n>               Variable bit rate of quality <n>, 0 (best) to 9 (smallest); default 5.
+  --bitrate <kbps>        Constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
+                          224, 256 or 320 kbit/s.
+  --files-from <file>     Also convert the files and folders listed in <file>, one a line
+                          ("-": read the list from standard input).
+  -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
+  -q, --quiet             Print nothing but errors.
+  -h, --help              Show this help and exit.
+  -v, --version           Show the version and exit.
+
+Inputs: a folder converts every MIDI file under it, recursively. A file named directly is converted
+when its name ends in .mid, .midi, .kar or .rmi (any case) or its content is MIDI. A file named twice,
+by any spelling, is converted once.
+
+Names: each MP3 takes its source's name with .mp3; when that name is taken, (2), (3)... go in front
+of .mp3. Nothing existing is ever overwritten.
+
+Output: one line "source -> destination" per converted file on standard output; progress, errors
+and the closing summary on standard error. Control characters and bytes that are not UTF-8 in names
+are printed as backslash escapes.
+
+Ctrl-C (SIGINT), SIGTERM or SIGHUP stops the running conversions, which keep the music converted so
+far as a shorter MP3, lists the unfinished files and exits; a second signal stops at once.
+
+Exit status:
+  0    every file was converted
+  1    some file failed
+  2    a usage error, or no usable SoundFont
+  130  interrupted by Ctrl-C (128 + the signal: 143 for SIGTERM, 129 for SIGHUP)
+
+Examples:
+  quenbrook-convert song.mid
+      writes song.mp3 beside song.mid
+  quenbrook-convert -o ~/Music/converted --vbr 2 ~/midi
+      converts every MIDI file under ~/midi into the same tree of folders under ~/Music/converted
+)";
+}
+
+} // namespace quenbrook::cli

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quenbrook::cli {
+
+// A command line that cannot be run; the message names the problem for a person.
+class UsageError : public std::runtime_error
+{
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// The converter's options. Paths stay the bytes they were given as: a name that is not valid UTF-8 must
+// still reach open() and the encoder unchanged.
+struct CommandLine
+{
+    std::vector<std::string> inputs; // files and folders, in the order given
+    bool hasOutputFolder = false;
+    std::string outputFolder; // meaningful when hasOutputFolder
+    int jobs = 0;             // 0: not given
+    std::string soundFont;    // empty: not given
+    bool quiet = false;
+    bool hasFilesFrom = false;
+    std::string filesFrom; // "-" is standard input
+    bool nulSeparated = false;
+    std::vector<std::string> encoderOptions{"-V5"};
+    bool help = false;
+    bool version = false;
+};
+
+// Reads argv as bytes; throws UsageError.
+CommandLine ParseCommandLine(int argc, char** argv);
+
+std::string HelpText();
+
+} // namespace quenbrook::cli
