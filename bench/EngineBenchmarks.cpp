@@ -1,12 +1,17 @@
-// The per-block costs of the decoding stream: rendering a block, and the limiter's share of it.
+// The per-block costs of the decoding stream: rendering a block, and the limiter's and the loudness meter's
+// share of it; and one whole conversion with and without tags.
 
 #include "AudioEngine.h"
 #include "ConvertFile.h"
+#include "LoudnessMeter.h"
 #include "PeakLimiter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -51,6 +56,38 @@ void LimiterBlock(benchmark::State& state)
     }
 }
 BENCHMARK(LimiterBlock)->Unit(benchmark::kMicrosecond);
+
+// The loudness meter alone on one block's worth of 16-bit audio (5000 stereo frames).
+void LoudnessBlock(benchmark::State& state)
+{
+    quenbrook::LoudnessMeter meter(44100, 2);
+    std::vector<std::int16_t> audio(2 * 5000);
+    for (std::size_t i = 0; i < audio.size(); ++i)
+        audio[i] = static_cast<std::int16_t>(20000 * std::sin(i * 0.05));
+    for (auto _ : state)
+        meter.Add(audio.data(), 5000);
+}
+BENCHMARK(LoudnessBlock)->Unit(benchmark::kMicrosecond);
+
+// One whole conversion of the example song, without and with tags (the meter while it renders, then the
+// tagged copy of the MP3).
+void ConvertSong(benchmark::State& state)
+{
+    quenbrook::AudioEngine engine;
+    quenbrook::AudioEngineSettings settings;
+    settings.soundFontPath = Font;
+    settings.writeTags = state.range(0) != 0;
+    engine.Start(settings);
+    const std::string mp3 =
+        (std::filesystem::temp_directory_path() / ("quenbrook-bench-" + std::to_string(getpid()) + ".mp3"))
+            .string();
+    for (auto _ : state) {
+        if (!quenbrook::ConvertFile(engine, Song, mp3, nullptr))
+            state.SkipWithError(engine.LastError().c_str());
+        std::filesystem::remove(mp3);
+    }
+}
+BENCHMARK(ConvertSong)->ArgName("tags")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

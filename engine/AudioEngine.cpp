@@ -1,6 +1,7 @@
 #include "AudioEngine.h"
 
 #include "DecodingStream.h"
+#include "Mp3TagWriter.h"
 #include "SoundFontSynth.h"
 #include "WavHeader.h"
 
@@ -57,6 +58,7 @@ void AudioEngine::Start(const AudioEngineSettings& settings)
 void AudioEngine::Shutdown()
 {
     streams_.clear();
+    pendingTags_.clear();
     synth_.reset();
     synthError_.clear();
     started_ = false;
@@ -104,8 +106,16 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         const StreamHandle handle = nextHandle_++;
         if (nextHandle_ == 0)
             nextHandle_ = 1;
-        streams_.emplace(handle,
-                         std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter));
+        std::optional<PendingTag> tag;
+        if (settings_.writeTags)
+            tag = PendingTag{CollectSongTags(song.texts, source), {}};
+        auto decoding = std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter);
+        if (tag) {
+            decoding->loudness =
+                std::make_unique<LoudnessMeter>(DecodingStream::SampleRate, DecodingStream::Channels);
+            pendingTags_.emplace(handle, std::move(*tag));
+        }
+        streams_.emplace(handle, std::move(decoding));
         return handle;
     } catch (const std::exception& error) {
         lastError_ = error.what();
@@ -129,6 +139,8 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
         return false;
     }
     decoding->encoder = std::move(process);
+    if (const auto tag = pendingTags_.find(stream); tag != pendingTags_.end())
+        tag->second.destination = encoder.destination;
     return true;
 }
 
@@ -182,13 +194,35 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
     if (found == streams_.end())
         return false;
     bool encoderFinished = true;
+    const bool decodedToEnd = !found->second->IsActive();
     if (found->second->encoder) {
-        encoderFinished = found->second->encoder->Finish(!found->second->IsActive());
+        encoderFinished = found->second->encoder->Finish(decodedToEnd);
         if (!encoderFinished && lastError_.empty())
             lastError_ = found->second->encoder->Error();
+        // Only a complete MP3 is tagged: a cancelled one's loudness would be that of a fragment.
+        if (encoderFinished && decodedToEnd)
+            TagMp3(stream, *found->second);
     }
+    pendingTags_.erase(stream);
     streams_.erase(found);
     return encoderFinished;
+}
+
+// A tag that cannot be written costs the MP3 nothing: it stays converted, and the warning says why.
+void AudioEngine::TagMp3(StreamHandle stream, const DecodingStream& decoding) noexcept
+{
+    const auto tag = pendingTags_.find(stream);
+    if (tag == pendingTags_.end() || tag->second.destination.empty())
+        return;
+    try {
+        const auto loudness = decoding.loudness ? decoding.loudness->Result() : std::nullopt;
+        WriteMp3Tag(tag->second.destination, tag->second.tags, loudness);
+    } catch (const std::exception& error) {
+        try {
+            warnings_.push_back(std::string("the MP3 has no tags: ") + error.what());
+        } catch (...) {
+        }
+    }
 }
 
 } // namespace quenbrook

@@ -42,6 +42,8 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
         if (endFrame_)
             chunk = std::min(chunk, *endFrame_ - outputFrame_);
         ToPcm16(scratch_.data(), chunk, out + 2 * done);
+        if (loudness)
+            loudness->Add(out + 2 * done, chunk);
         outputFrame_ += chunk;
         done += chunk;
     }

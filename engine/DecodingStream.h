@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EncoderProcess.h"
+#include "LoudnessMeter.h"
 #include "MidiFile.h"
 #include "PeakLimiter.h"
 
@@ -40,6 +41,8 @@ class DecodingStream
 
     // The encoder fed with every block read from now on, after a WAV header.
     std::unique_ptr<EncoderProcess> encoder;
+    // When set, measures every frame delivered.
+    std::unique_ptr<LoudnessMeter> loudness;
 
   private:
     void RenderInput(float* interleaved, std::int64_t frames);

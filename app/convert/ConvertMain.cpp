@@ -77,7 +77,9 @@ int main(int argc, char* argv[])
                                        "this program).",
                                        "file");
     const QCommandLineOption quiet({"q", "quiet"}, "Print nothing but errors.");
-    parser.addOptions({outputDir, jobs, soundFont, quiet});
+    const QCommandLineOption noTags("no-tags",
+                                    "Write no ID3 tag (title, lyrics, ReplayGain...) into the MP3s.");
+    parser.addOptions({outputDir, jobs, soundFont, quiet, noTags});
     parser.addPositionalArgument("files", "The MIDI files to convert.", "FILE...");
     if (!parser.parse(QCoreApplication::arguments()))
         return UsageError(parser.errorText());
@@ -104,6 +106,7 @@ int main(int argc, char* argv[])
     options.engine.soundFontPath =
         parser.isSet(soundFont) ? parser.value(soundFont).toStdString() : appPath + "midi.sf2";
     options.engine.encoderPath = FindEncoder(appPath);
+    options.engine.writeTags = !parser.isSet(noTags);
     if (parser.isSet(outputDir)) {
         const QString folder = parser.value(outputDir);
         if (folder.isEmpty() || !QFileInfo(folder).isDir())
