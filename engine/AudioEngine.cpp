@@ -109,13 +109,10 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         std::optional<PendingTag> tag;
         if (settings_.writeTags)
             tag = PendingTag{CollectSongTags(song.texts, source), {}};
-        auto decoding = std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter);
-        if (tag) {
-            decoding->loudness =
-                std::make_unique<LoudnessMeter>(DecodingStream::SampleRate, DecodingStream::Channels);
+        streams_.emplace(handle,
+                         std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter));
+        if (tag)
             pendingTags_.emplace(handle, std::move(*tag));
-        }
-        streams_.emplace(handle, std::move(decoding));
         return handle;
     } catch (const std::exception& error) {
         lastError_ = error.what();
@@ -139,8 +136,18 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
         return false;
     }
     decoding->encoder = std::move(process);
-    if (const auto tag = pendingTags_.find(stream); tag != pendingTags_.end())
+    if (const auto tag = pendingTags_.find(stream); tag != pendingTags_.end()) {
         tag->second.destination = encoder.destination;
+        // The loudness is that of the whole song or none.
+        if (decoding->Position() == 0) {
+            try {
+                decoding->loudness =
+                    std::make_unique<LoudnessMeter>(DecodingStream::SampleRate, DecodingStream::Channels);
+            } catch (const std::exception& error) {
+                warnings_.push_back(std::string("the MP3 has no ReplayGain: ") + error.what());
+            }
+        }
+    }
     return true;
 }
 
@@ -209,7 +216,7 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
 }
 
 // A tag that cannot be written costs the MP3 nothing: it stays converted, and the warning says why.
-void AudioEngine::TagMp3(StreamHandle stream, const DecodingStream& decoding) noexcept
+void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
 {
     const auto tag = pendingTags_.find(stream);
     if (tag == pendingTags_.end() || tag->second.destination.empty())

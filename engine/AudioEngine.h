@@ -58,7 +58,7 @@ class AudioEngine final : public ConversionEngine
   private:
     DecodingStream* Find(StreamHandle stream);
     bool EnsureSynth();
-    void TagMp3(StreamHandle stream, const DecodingStream& decoding) noexcept;
+    void TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept;
 
     // What goes into the tag of a stream's MP3, and where that MP3 is.
     struct PendingTag
