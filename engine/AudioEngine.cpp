@@ -1,6 +1,7 @@
 #include "AudioEngine.h"
 
 #include "DecodingStream.h"
+#include "Mp3TagWriter.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
 #include "WavHeader.h"
@@ -79,6 +80,7 @@ void AudioEngine::Start(const AudioEngineSettings& settings)
 void AudioEngine::Shutdown()
 {
     streams_.clear();
+    pendingTags_.clear();
     synth_.reset();
     synthError_.clear();
     started_ = false;
@@ -132,8 +134,13 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         const StreamHandle handle = nextHandle_++;
         if (nextHandle_ == 0)
             nextHandle_ = 1;
+        std::optional<PendingTag> tag;
+        if (settings_.writeTags)
+            tag = PendingTag{CollectSongTags(song.texts, source), {}};
         streams_.emplace(handle,
                          std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter));
+        if (tag)
+            pendingTags_.emplace(handle, std::move(*tag));
         return handle;
     } catch (const std::exception& error) {
         lastError_ = error.what();
@@ -158,6 +165,18 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     }
     decoding->encoder = std::move(process);
     decoding->destination = encoder.destination;
+    if (const auto tag = pendingTags_.find(stream); tag != pendingTags_.end()) {
+        tag->second.destination = encoder.destination;
+        // The loudness is that of the whole song or none.
+        if (decoding->Position() == 0) {
+            try {
+                decoding->loudness =
+                    std::make_unique<LoudnessMeter>(DecodingStream::SampleRate, DecodingStream::Channels);
+            } catch (const std::exception& error) {
+                warnings_.push_back(std::string("the MP3 has no ReplayGain: ") + error.what());
+            }
+        }
+    }
     return true;
 }
 
@@ -211,8 +230,9 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
     if (found == streams_.end())
         return false;
     bool encoderFinished = true;
+    const bool decodedToEnd = !found->second->IsActive();
     if (found->second->encoder) {
-        encoderFinished = found->second->encoder->Finish(!found->second->IsActive());
+        encoderFinished = found->second->encoder->Finish(decodedToEnd);
         if (!encoderFinished && lastError_.empty())
             lastError_ = found->second->encoder->Error();
         if (encoderFinished) {
@@ -222,9 +242,30 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
                 lastError_ = problem;
             }
         }
+        // Only a complete MP3 is tagged: a cancelled one's loudness would be that of a fragment.
+        if (encoderFinished && decodedToEnd)
+            TagMp3(stream, *found->second);
     }
+    pendingTags_.erase(stream);
     streams_.erase(found);
     return encoderFinished;
+}
+
+// A tag that cannot be written costs the MP3 nothing: it stays converted, and the warning says why.
+void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
+{
+    const auto tag = pendingTags_.find(stream);
+    if (tag == pendingTags_.end() || tag->second.destination.empty())
+        return;
+    try {
+        const auto loudness = decoding.loudness ? decoding.loudness->Result() : std::nullopt;
+        WriteMp3Tag(tag->second.destination, tag->second.tags, loudness);
+    } catch (const std::exception& error) {
+        try {
+            warnings_.push_back(std::string("the MP3 has no tags: ") + error.what());
+        } catch (...) {
+        }
+    }
 }
 
 } // namespace quenbrook

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionEngine.h"
+#include "SongTags.h"
 
 #include <map>
 #include <memory>
@@ -21,6 +22,8 @@ struct AudioEngineSettings
     // FluidSynth threads per song: 2 lets one conversion use both cores; with several conversions at a
     // time the cores are busy already and 1 wastes nothing on handing blocks between threads.
     int renderThreads = 1;
+    // An ID3v2.3 tag (title, copyright, comment, lyrics, ReplayGain) on every MP3 that converted completely.
+    bool writeTags = true;
 };
 
 // The real engine: songs rendered by one FluidSynth synthesizer (the SoundFont is loaded once, at the
@@ -60,11 +63,20 @@ class AudioEngine final : public ConversionEngine
   private:
     DecodingStream* Find(StreamHandle stream);
     bool EnsureSynth();
+    void TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept;
+
+    // What goes into the tag of a stream's MP3, and where that MP3 is.
+    struct PendingTag
+    {
+        SongTags tags;
+        std::string destination;
+    };
 
     AudioEngineSettings settings_;
     bool started_ = false;
     std::unique_ptr<SoundFontSynth> synth_;
     std::map<StreamHandle, std::unique_ptr<DecodingStream>> streams_;
+    std::map<StreamHandle, PendingTag> pendingTags_;
     StreamHandle nextHandle_ = 1;
     std::string synthError_; // why the SoundFont could not be loaded; not retried until the next start
     std::string lastError_;

@@ -43,6 +43,8 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
             chunk = std::min(chunk, *endFrame_ - outputFrame_);
         FadeAtCap(scratch_.data(), outputFrame_, chunk);
         ToPcm16(scratch_.data(), chunk, out + 2 * done);
+        if (loudness)
+            loudness->Add(out + 2 * done, chunk);
         outputFrame_ += chunk;
         done += chunk;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EncoderProcess.h"
+#include "LoudnessMeter.h"
 #include "MidiFile.h"
 #include "PeakLimiter.h"
 
@@ -46,6 +47,8 @@ class DecodingStream
     // The encoder fed with every block read from now on, after a WAV header.
     std::unique_ptr<EncoderProcess> encoder;
     std::string destination; // the file the encoder writes, checked once it has finished
+    // When set, measures every frame delivered.
+    std::unique_ptr<LoudnessMeter> loudness;
 
   private:
     void RenderInput(float* interleaved, std::int64_t frames);

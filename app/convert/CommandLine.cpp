@@ -42,6 +42,7 @@ const std::vector<Option>& Options()
          [](CommandLine& c, const std::string& v) { c.jobs = WholeNumber("--jobs", v, 1, 1024); }},
         {0, "soundfont", true, [](CommandLine& c, const std::string& v) { c.soundFont = v; }},
         {'q', "quiet", false, [](CommandLine& c, const std::string&) { c.quiet = true; }},
+        {0, "no-tags", false, [](CommandLine& c, const std::string&) { c.writeTags = false; }},
         {0, "files-from", true,
          [](CommandLine& c, const std::string& v) {
              c.hasFilesFrom = true;
@@ -159,6 +160,7 @@ Options:
   --files-from <file>     Also convert the files and folders listed in <file>, one a line
                           ("-": read the list from standard input).
   -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
+  --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
   -q, --quiet             Print nothing but errors.
   -h, --help              Show this help and exit.
   -v, --version           Show the version and exit.

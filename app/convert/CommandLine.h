@@ -23,6 +23,7 @@ struct CommandLine
     int jobs = 0;             // 0: not given
     std::string soundFont;    // empty: not given
     bool quiet = false;
+    bool writeTags = true;
     bool hasFilesFrom = false;
     std::string filesFrom; // "-" is standard input
     bool nulSeparated = false;

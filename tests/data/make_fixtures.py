@@ -7,6 +7,8 @@
     held_note.mid   a string note that is never released; End of Track at 2 s
     short.mid       about 2 s of piano, the quick file for end-to-end runs
     three/{a,b,c}.mid  three different 2 s songs for batch runs
+    karaoke.kar     a 2 s karaoke song: a UTF-8 sequence name, a Windows-1252
+                    copyright notice, a remark, and lyrics in a "Words" track
     not_midi.mid    text, not MIDI
     empty.mid       0 bytes
 """
@@ -76,6 +78,25 @@ def song(name, program, pitches, velocity=90):
     return smf.build([t], fmt=0, end_tick=4 * Q)
 
 
+def karaoke():
+    head = smf.Track()
+    head.meta(0, 0x03, "Café Olé".encode("utf-8"))
+    head.meta(0, 0x02, "© 2026 Quenbrook tests".encode("cp1252"))
+    head.meta(0, 0x01, b"@KMIDI KARAOKE FILE")
+    head.meta(0, 0x01, b"Arranged for the tag tests")
+    words = smf.Track("Words")
+    words.meta(0, 0x01, b"@LENGL")
+    words.meta(0, 0x01, b"@TCafe Ole")
+    words.program(0, 0, 0)
+    syllables = ["\\Sing ", "a ", "song", "/of ", "the ", "sea", "\\Then ", "home"]
+    pitches = [60, 62, 64, 65, 67, 65, 64, 60]
+    step = Q // 2
+    for i, (text, pitch) in enumerate(zip(syllables, pitches)):
+        words.meta(i * step, 0x01, text.encode("ascii"))
+        words.note(i * step, step - 10, 0, pitch, 90)
+    return smf.build([head, words], fmt=1, end_tick=4 * Q)
+
+
 FIXTURES = {
     "dense.mid": dense,
     "quiet.mid": quiet,
@@ -84,6 +105,7 @@ FIXTURES = {
     "three/a.mid": lambda: song("A", 0, [67, 69, 71, 72, 74, 72]),
     "three/b.mid": lambda: song("B", 40, [76, 74, 72, 71, 69, 67, 69]),
     "three/c.mid": lambda: song("C", 11, [57, 60, 64, 60, 62, 65, 69, 64]),
+    "karaoke.kar": karaoke,
 }
 
 # name -> (seconds, notes left open, channels)
@@ -95,6 +117,7 @@ EXPECT = {
     "three/a.mid": (2.0, [], [0]),
     "three/b.mid": (2.0, [], [0]),
     "three/c.mid": (2.0, [], [0]),
+    "karaoke.kar": (2.0, [], [0]),
 }
 
 

@@ -1,0 +1,195 @@
+#include "Mp3TagWriter.h"
+
+#include <taglib/commentsframe.h>
+#include <taglib/id3v2tag.h>
+#include <taglib/textidentificationframe.h>
+#include <taglib/unsynchronizedlyricsframe.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace quenbrook {
+namespace {
+
+namespace ID3v2 = TagLib::ID3v2;
+
+TagLib::String Text(const std::string& utf8)
+{
+    return TagLib::String(utf8, TagLib::String::UTF8);
+}
+
+// ID3v2.3 knows Latin-1 and UTF-16 only; Latin-1 where it suffices, as older players read nothing else.
+TagLib::String::Type EncodingFor(const TagLib::String& text)
+{
+    return text.isLatin1() ? TagLib::String::Latin1 : TagLib::String::UTF16;
+}
+
+void AddText(ID3v2::Tag& tag, const char* id, const std::string& utf8)
+{
+    if (utf8.empty())
+        return;
+    const TagLib::String text = Text(utf8);
+    auto* frame = new ID3v2::TextIdentificationFrame(id, EncodingFor(text));
+    frame->setText(text);
+    tag.addFrame(frame);
+}
+
+// The language of MIDI text is unknown: "XXX" says so.
+void AddComment(ID3v2::Tag& tag, const std::string& utf8)
+{
+    if (utf8.empty())
+        return;
+    const TagLib::String text = Text(utf8);
+    auto* frame = new ID3v2::CommentsFrame(EncodingFor(text));
+    frame->setLanguage("XXX");
+    frame->setText(text);
+    tag.addFrame(frame);
+}
+
+void AddLyrics(ID3v2::Tag& tag, const std::string& utf8)
+{
+    if (utf8.empty())
+        return;
+    const TagLib::String text = Text(utf8);
+    auto* frame = new ID3v2::UnsynchronizedLyricsFrame(EncodingFor(text));
+    frame->setLanguage("XXX");
+    frame->setText(text);
+    tag.addFrame(frame);
+}
+
+void AddUserText(ID3v2::Tag& tag, const char* description, const std::string& value)
+{
+    tag.addFrame(new ID3v2::UserTextIdentificationFrame(description, TagLib::StringList(value),
+                                                        TagLib::String::Latin1));
+}
+
+std::string Formatted(const char* format, double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw TagWriteError(what + ": " + std::strerror(errno));
+}
+
+void WriteAll(int fd, const char* data, std::size_t size, const std::string& path)
+{
+    while (size > 0) {
+        const ssize_t written = write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            Fail("cannot write " + path);
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+}
+
+// Closes and, unless released, removes the half-written copy.
+class TemporaryCopy
+{
+  public:
+    explicit TemporaryCopy(const std::string& beside)
+    {
+        const std::size_t slash = beside.find_last_of('/');
+        path_ = (slash == std::string::npos ? std::string() : beside.substr(0, slash + 1)) +
+                ".quenbrook-tag-XXXXXX";
+        fd_ = mkostemp(path_.data(), O_CLOEXEC);
+        if (fd_ < 0)
+            Fail("cannot create " + path_);
+    }
+    ~TemporaryCopy()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+        if (!path_.empty())
+            unlink(path_.c_str());
+    }
+    TemporaryCopy(const TemporaryCopy&) = delete;
+    TemporaryCopy& operator=(const TemporaryCopy&) = delete;
+
+    int Fd() const { return fd_; }
+    const std::string& Path() const { return path_; }
+    void Replace(const std::string& target)
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        if (close(fd) != 0)
+            Fail("cannot write " + path_);
+        if (rename(path_.c_str(), target.c_str()) != 0)
+            Fail("cannot rename " + path_ + " to " + target);
+        path_.clear();
+    }
+
+  private:
+    std::string path_;
+    int fd_ = -1;
+};
+
+class InputFile
+{
+  public:
+    explicit InputFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        if (fd_ < 0)
+            Fail("cannot open " + path);
+    }
+    ~InputFile() { close(fd_); }
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+    int Fd() const { return fd_; }
+
+  private:
+    int fd_;
+};
+
+} // namespace
+
+void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
+                 const std::optional<TrackLoudness>& loudness)
+{
+    ID3v2::Tag tag;
+    AddText(tag, "TIT2", tags.title);
+    AddText(tag, "TCOP", tags.copyright);
+    AddComment(tag, tags.comment);
+    AddLyrics(tag, tags.lyrics);
+    if (loudness) {
+        AddUserText(tag, "REPLAYGAIN_TRACK_GAIN", Formatted("%.2f dB", loudness->ReplayGainDb()));
+        AddUserText(tag, "REPLAYGAIN_TRACK_PEAK", Formatted("%.6f", loudness->samplePeak));
+    }
+    if (tag.isEmpty())
+        return;
+    const TagLib::ByteVector rendered = tag.render(ID3v2::v3);
+
+    InputFile mp3(mp3Path);
+    struct stat status = {};
+    if (fstat(mp3.Fd(), &status) != 0)
+        Fail("cannot read " + mp3Path);
+    TemporaryCopy copy(mp3Path);
+    // The MP3 keeps the permissions the encoder gave it.
+    if (fchmod(copy.Fd(), status.st_mode & 07777) != 0)
+        Fail("cannot set the permissions of " + copy.Path());
+    WriteAll(copy.Fd(), rendered.data(), rendered.size(), copy.Path());
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t got = read(mp3.Fd(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            Fail("cannot read " + mp3Path);
+        if (got == 0)
+            break;
+        WriteAll(copy.Fd(), buffer.data(), static_cast<std::size_t>(got), copy.Path());
+    }
+    copy.Replace(mp3Path);
+}
+
+} // namespace quenbrook
