@@ -81,7 +81,7 @@ open(sys.argv[-1], "w").write("descriptors: %s\ngroup: %s\n" % (extra, group))
     ASSERT_GE(inherited, 0);
     const auto result =
         RunProcess({"/usr/bin/env", "PATH=" + (dir / "bin") + ":/usr/bin:/bin", Converter, "-j", "2",
-                    "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "a.mid", dir / "b.mid"});
+                    "--no-tags", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "a.mid", dir / "b.mid"});
     close(inherited);
     ASSERT_EQ(result.exitCode, 0) << result.err;
     for (const char* mp3 : {"a.mp3", "b.mp3"})
