@@ -7,7 +7,9 @@
 #include "PeakLimiter.h"
 
 #include <benchmark/benchmark.h>
+#include <ebur128.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -80,34 +82,48 @@ std::vector<std::int16_t> ToneFrames(std::size_t frames)
     return audio;
 }
 
-// What the rendering thread spends on the loudness meter per block (5000 stereo frames): the hand-over.
-void LoudnessHandOver(benchmark::State& state)
+// The loudness meter on one block (5000 stereo frames), in the rendering thread where it runs.
+void LoudnessBlock(benchmark::State& state)
 {
     quenbrook::LoudnessMeter meter(44100, 2);
     const std::vector<std::int16_t> audio = ToneFrames(5000);
     for (auto _ : state)
         meter.Add(audio.data(), 5000);
+    state.SetItemsProcessed(state.iterations() * 5000);
 }
-BENCHMARK(LoudnessHandOver)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoudnessBlock)->Unit(benchmark::kMicrosecond);
 
-// The meter's whole work, on whichever core: 30 s of audio in the conversion's blocks, then the result.
+// The meter's whole work: 30 s of audio in the conversion's blocks, then the result. `reference:1` is
+// libebur128 on the same audio, measured in the same run so that the machine's load affects both alike.
 void LoudnessOfASong(benchmark::State& state)
 {
     constexpr std::size_t frames = 30 * 44100;
     const std::vector<std::int16_t> audio = ToneFrames(frames);
+    const bool reference = state.range(0) != 0;
     const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
-        quenbrook::LoudnessMeter meter(44100, 2);
-        for (std::size_t at = 0; at < frames; at += 5000)
-            meter.Add(audio.data() + 2 * at,
-                      static_cast<std::int64_t>(std::min<std::size_t>(5000, frames - at)));
-        benchmark::DoNotOptimize(meter.Result());
+        if (reference) {
+            ebur128_state* meter = ebur128_init(2, 44100, EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK);
+            for (std::size_t at = 0; at < frames; at += 5000)
+                ebur128_add_frames_short(meter, audio.data() + 2 * at,
+                                         std::min<std::size_t>(5000, frames - at));
+            double lufs = 0;
+            ebur128_loudness_global(meter, &lufs);
+            benchmark::DoNotOptimize(lufs);
+            ebur128_destroy(&meter);
+        } else {
+            quenbrook::LoudnessMeter meter(44100, 2);
+            for (std::size_t at = 0; at < frames; at += 5000)
+                meter.Add(audio.data() + 2 * at,
+                          static_cast<std::int64_t>(std::min<std::size_t>(5000, frames - at)));
+            benchmark::DoNotOptimize(meter.Result());
+        }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(frames));
     state.counters["all_cpu_s"] =
         benchmark::Counter(ProcessCpuSeconds() - cpuBefore, benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(LoudnessOfASong)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(LoudnessOfASong)->ArgName("reference")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One whole conversion of the example song, without and with tags (the meter while it renders, then the
 // tagged copy of the MP3).

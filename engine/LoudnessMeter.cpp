@@ -1,85 +1,167 @@
 #include "LoudnessMeter.h"
 
-#include <ebur128.h>
-
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <numbers>
+#include <numeric>
 #include <stdexcept>
+#include <string>
 
 namespace quenbrook {
+namespace {
 
-struct LoudnessMeter::State
-{
-    ebur128_state* meter = nullptr;
-    ~State() { ebur128_destroy(&meter); }
-};
+constexpr double LoudnessOffset = -0.691; // makes a 997 Hz full-scale sine in one channel read -3.01 LUFS
+constexpr double AbsoluteGateLufs = -70.0;
+constexpr double RelativeGateFactor = 0.1; // -10 LU below the mean of the blocks above the absolute gate
 
-LoudnessMeter::LoudnessMeter(int sampleRate, int channels)
-    : state_(std::make_unique<State>()), channels_(channels),
-      maxPending_(static_cast<std::size_t>(sampleRate) * static_cast<std::size_t>(channels))
+double EnergyOf(double lufs)
 {
-    state_->meter = ebur128_init(static_cast<unsigned>(channels), static_cast<unsigned long>(sampleRate),
-                                 EBUR128_MODE_I | EBUR128_MODE_SAMPLE_PEAK);
-    if (state_->meter == nullptr)
-        throw std::runtime_error("the loudness meter could not be set up");
-    worker_ = std::thread([this] { Measure(); });
+    return std::pow(10.0, (lufs - LoudnessOffset) / 10.0);
 }
 
-LoudnessMeter::~LoudnessMeter()
+double LufsOf(double energy)
 {
-    {
-        std::lock_guard guard(lock_);
-        stop_ = true;
-    }
-    changed_.notify_all();
-    worker_.join();
+    return 10.0 * std::log10(energy) + LoudnessOffset;
+}
+
+// The filters' analogue prototypes, fitted to the published 48 kHz coefficients, so that every sample rate
+// gets the same response through the bilinear transform.
+constexpr double ShelfFrequency = 1681.974450955533;
+constexpr double ShelfGainDb = 3.999843853973347;
+constexpr double ShelfQ = 0.7071752369554196;
+constexpr double ShelfBandGainExponent = 0.4996667741545416;
+constexpr double HighPassFrequency = 38.13547087602444;
+constexpr double HighPassQ = 0.5003270373238773;
+
+// A denormal left in a filter's state after the music stops would slow every later sample down.
+void FlushDenormal(double& value)
+{
+    if (std::fabs(value) < DBL_MIN)
+        value = 0.0;
+}
+
+} // namespace
+
+LoudnessMeter::LoudnessMeter(int sampleRate, int channels)
+    : channels_(channels), subBlockFrames_((sampleRate + 5) / 10)
+{
+    if (channels < 1 || channels > 2)
+        throw std::invalid_argument("the loudness meter measures mono or stereo, not " +
+                                    std::to_string(channels) + " channels");
+    if (sampleRate < 1000)
+        throw std::invalid_argument("the loudness meter cannot measure at " + std::to_string(sampleRate) +
+                                    " Hz");
+    const double rate = sampleRate;
+
+    double k = std::tan(std::numbers::pi * ShelfFrequency / rate);
+    const double vh = std::pow(10.0, ShelfGainDb / 20.0);
+    const double vb = std::pow(vh, ShelfBandGainExponent);
+    double a0 = 1.0 + k / ShelfQ + k * k;
+    shelf_.b0 = (vh + vb * k / ShelfQ + k * k) / a0;
+    shelf_.b1 = 2.0 * (k * k - vh) / a0;
+    shelf_.b2 = (vh - vb * k / ShelfQ + k * k) / a0;
+    shelf_.a1 = 2.0 * (k * k - 1.0) / a0;
+    shelf_.a2 = (1.0 - k / ShelfQ + k * k) / a0;
+
+    k = std::tan(std::numbers::pi * HighPassFrequency / rate);
+    a0 = 1.0 + k / HighPassQ + k * k;
+    highPass_.b0 = 1.0;
+    highPass_.b1 = -2.0;
+    highPass_.b2 = 1.0;
+    highPass_.a1 = 2.0 * (k * k - 1.0) / a0;
+    highPass_.a2 = (1.0 - k / HighPassQ + k * k) / a0;
 }
 
 void LoudnessMeter::Add(const std::int16_t* interleaved, std::int64_t frames)
 {
-    if (frames <= 0)
-        return;
-    std::unique_lock guard(lock_);
-    changed_.wait(guard, [this] { return pending_.size() < maxPending_; });
-    pending_.insert(pending_.end(), interleaved, interleaved + frames * channels_);
-    guard.unlock();
-    changed_.notify_all();
-}
-
-void LoudnessMeter::Measure()
-{
-    std::vector<std::int16_t> taken;
-    std::unique_lock guard(lock_);
-    for (;;) {
-        changed_.wait(guard, [this] { return stop_ || !pending_.empty(); });
-        if (pending_.empty())
-            return;
-        taken.swap(pending_);
-        measuring_ = true;
-        guard.unlock();
-        changed_.notify_all();
-        ebur128_add_frames_short(state_->meter, taken.data(),
-                                 taken.size() / static_cast<std::size_t>(channels_));
-        taken.clear();
-        guard.lock();
-        measuring_ = false;
-        changed_.notify_all();
+    while (frames > 0) {
+        const std::int64_t chunk = std::min(frames, subBlockFrames_ - subBlockFill_);
+        if (channels_ == 2)
+            Filter<2>(interleaved, chunk);
+        else
+            Filter<1>(interleaved, chunk);
+        subBlockFill_ += chunk;
+        if (subBlockFill_ == subBlockFrames_)
+            CloseSubBlock();
+        interleaved += chunk * channels_;
+        frames -= chunk;
+    }
+    for (ChannelState& state : state_) {
+        FlushDenormal(state.shelf1);
+        FlushDenormal(state.shelf2);
+        FlushDenormal(state.highPass1);
+        FlushDenormal(state.highPass2);
     }
 }
 
-std::optional<TrackLoudness> LoudnessMeter::Result()
+// The channels go through the loop side by side: each filter is a chain of dependent operations, and two
+// independent chains keep the processor busy where one would leave it waiting.
+template <int Channels> void LoudnessMeter::Filter(const std::int16_t* interleaved, std::int64_t frames)
 {
-    std::unique_lock guard(lock_);
-    changed_.wait(guard, [this] { return pending_.empty() && !measuring_; });
-    TrackLoudness loudness;
-    if (ebur128_loudness_global(state_->meter, &loudness.integratedLufs) != EBUR128_SUCCESS ||
-        !std::isfinite(loudness.integratedLufs))
+    const Biquad s = shelf_;
+    const Biquad h = highPass_;
+    std::array<ChannelState, Channels> state;
+    std::copy_n(state_.begin(), Channels, state.begin());
+    std::array<double, Channels> sum{};
+    int peak = peak_;
+    for (std::int64_t frame = 0; frame < frames; ++frame) {
+        for (int c = 0; c < Channels; ++c) {
+            const int sample = interleaved[frame * Channels + c];
+            peak = std::max(peak, sample < 0 ? -sample : sample);
+            const double x = sample / 32768.0;
+            ChannelState& z = state[c];
+            const double shelved = s.b0 * x + z.shelf1;
+            z.shelf1 = s.b1 * x - s.a1 * shelved + z.shelf2;
+            z.shelf2 = s.b2 * x - s.a2 * shelved;
+            const double weighted = h.b0 * shelved + z.highPass1;
+            z.highPass1 = h.b1 * shelved - h.a1 * weighted + z.highPass2;
+            z.highPass2 = h.b2 * shelved - h.a2 * weighted;
+            sum[c] += weighted * weighted;
+        }
+    }
+    std::copy_n(state.begin(), Channels, state_.begin());
+    // Left and right weigh 1.0 each.
+    subBlockSum_ += std::accumulate(sum.begin(), sum.end(), 0.0);
+    peak_ = peak;
+}
+
+// Gating blocks are 400 ms long and start every 100 ms: each one is the sum of four sub-blocks.
+void LoudnessMeter::CloseSubBlock()
+{
+    const double block = std::accumulate(previousSubBlocks_.begin(), previousSubBlocks_.end(), subBlockSum_);
+    ++closedSubBlocks_;
+    if (closedSubBlocks_ >= 4) {
+        const double energy = block / static_cast<double>(4 * subBlockFrames_);
+        if (energy >= EnergyOf(AbsoluteGateLufs))
+            blockEnergies_.push_back(energy);
+    }
+    std::rotate(previousSubBlocks_.begin(), previousSubBlocks_.begin() + 1, previousSubBlocks_.end());
+    previousSubBlocks_.back() = subBlockSum_;
+    subBlockSum_ = 0;
+    subBlockFill_ = 0;
+}
+
+std::optional<TrackLoudness> LoudnessMeter::Result() const
+{
+    if (blockEnergies_.empty())
         return std::nullopt;
-    for (int channel = 0; channel < channels_; ++channel) {
-        double peak = 0;
-        if (ebur128_sample_peak(state_->meter, static_cast<unsigned>(channel), &peak) == EBUR128_SUCCESS)
-            loudness.samplePeak = std::max(loudness.samplePeak, peak);
+    const double relativeGate = RelativeGateFactor *
+                                std::accumulate(blockEnergies_.begin(), blockEnergies_.end(), 0.0) /
+                                static_cast<double>(blockEnergies_.size());
+    double gatedSum = 0;
+    std::size_t gatedCount = 0;
+    for (const double energy : blockEnergies_) {
+        if (energy >= relativeGate) {
+            gatedSum += energy;
+            ++gatedCount;
+        }
     }
+    if (gatedCount == 0)
+        return std::nullopt;
+    TrackLoudness loudness;
+    loudness.integratedLufs = LufsOf(gatedSum / static_cast<double>(gatedCount));
+    loudness.samplePeak = peak_ / 32768.0;
     return loudness;
 }
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <condition_variable>
+#include <array>
 #include <cstdint>
-#include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace quenbrook {
@@ -19,37 +16,45 @@ struct TrackLoudness
     double ReplayGainDb() const { return -18.0 - integratedLufs; }
 };
 
-// Measures a song's loudness as its frames go by (libebur128), so that no second pass over the audio is
-// needed. The measuring runs on a thread of its own: it costs about a tenth of the rendering, and the
-// rendering thread is what a conversion waits for, while the encoder's core has time to spare. The
-// rendering thread only copies each block; it waits when the meter is more than a second behind.
+// Measures a song's integrated loudness (EBU R128) and sample peak as its frames go by, so that no second
+// pass over the audio is needed. It runs in the rendering thread: a few nanoseconds per frame, far less
+// than handing the frames to a thread of its own would save (see docs/benchmarks.md). Its figures agree
+// with libebur128's, which the tests hold it to.
 class LoudnessMeter
 {
   public:
-    // Throws std::runtime_error when libebur128 cannot be set up.
+    // Mono or stereo; throws std::invalid_argument for other layouts or a sample rate below 1000 Hz.
     LoudnessMeter(int sampleRate, int channels);
-    ~LoudnessMeter();
-    LoudnessMeter(const LoudnessMeter&) = delete;
-    LoudnessMeter& operator=(const LoudnessMeter&) = delete;
 
     void Add(const std::int16_t* interleaved, std::int64_t frames);
-    // Waits for every frame added to be measured. Nothing for a song that stays silent: it has no
+    // Nothing for a song shorter than one 400 ms block or one that stays below the gates: it has no
     // loudness to correct.
-    std::optional<TrackLoudness> Result();
+    std::optional<TrackLoudness> Result() const;
 
   private:
-    void Measure();
+    // One second-order section, transposed direct form II, with a state per channel.
+    struct Biquad
+    {
+        double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+    };
+    struct ChannelState
+    {
+        double shelf1 = 0, shelf2 = 0, highPass1 = 0, highPass2 = 0;
+    };
+    template <int Channels> void Filter(const std::int16_t* interleaved, std::int64_t frames);
+    void CloseSubBlock();
 
-    struct State; // libebur128's, kept out of the header
-    std::unique_ptr<State> state_;
     const int channels_;
-    const std::size_t maxPending_; // samples
-    std::mutex lock_;
-    std::condition_variable changed_;
-    std::vector<std::int16_t> pending_; // added, not yet taken by the measuring thread
-    bool measuring_ = false;
-    bool stop_ = false;
-    std::thread worker_;
+    const std::int64_t subBlockFrames_; // 100 ms
+    Biquad shelf_;                      // the head's high-frequency boost
+    Biquad highPass_;                   // the revised low-frequency B-weighting
+    std::array<ChannelState, 2> state_{};
+    double subBlockSum_ = 0; // weighted mean squares of the sub-block being filled, summed over channels
+    std::int64_t subBlockFill_ = 0;
+    std::array<double, 3> previousSubBlocks_{}; // the last three closed ones, oldest first
+    std::int64_t closedSubBlocks_ = 0;
+    std::vector<double> blockEnergies_; // every 400 ms block above the absolute gate
+    int peak_ = 0;                      // largest magnitude of a 16-bit sample
 };
 
 } // namespace quenbrook
