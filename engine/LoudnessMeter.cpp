@@ -95,35 +95,46 @@ void LoudnessMeter::Add(const std::int16_t* interleaved, std::int64_t frames)
     }
 }
 
-// The channels go through the loop side by side: each filter is a chain of dependent operations, and two
-// independent chains keep the processor busy where one would leave it waiting.
+// Each section's state follows from its own previous value by one multiplication and one subtraction (the
+// input's share is folded into c1 and c2): the shortest chain of dependent operations, which is what sets
+// the pace here. Left and right go through it side by side in the two lanes of one vector; mono leaves the
+// second lane at rest.
 template <int Channels> void LoudnessMeter::Filter(const std::int16_t* interleaved, std::int64_t frames)
 {
     const Biquad s = shelf_;
     const Biquad h = highPass_;
-    std::array<ChannelState, Channels> state;
-    std::copy_n(state_.begin(), Channels, state.begin());
-    std::array<double, Channels> sum{};
-    int peak = peak_;
+    const double sc1 = s.b1 - s.a1 * s.b0, sc2 = s.b2 - s.a2 * s.b0;
+    const double hc1 = h.b1 - h.a1 * h.b0, hc2 = h.b2 - h.a2 * h.b0;
+    using Pair = double __attribute__((vector_size(16)));
+    Pair shelf1 = {state_[0].shelf1, state_[1].shelf1}, shelf2 = {state_[0].shelf2, state_[1].shelf2};
+    Pair highPass1 = {state_[0].highPass1, state_[1].highPass1};
+    Pair highPass2 = {state_[0].highPass2, state_[1].highPass2};
+    Pair sum = {0, 0};
     for (std::int64_t frame = 0; frame < frames; ++frame) {
-        for (int c = 0; c < Channels; ++c) {
-            const int sample = interleaved[frame * Channels + c];
-            peak = std::max(peak, sample < 0 ? -sample : sample);
-            const double x = sample / 32768.0;
-            ChannelState& z = state[c];
-            const double shelved = s.b0 * x + z.shelf1;
-            z.shelf1 = s.b1 * x - s.a1 * shelved + z.shelf2;
-            z.shelf2 = s.b2 * x - s.a2 * shelved;
-            const double weighted = h.b0 * shelved + z.highPass1;
-            z.highPass1 = h.b1 * shelved - h.a1 * weighted + z.highPass2;
-            z.highPass2 = h.b2 * shelved - h.a2 * weighted;
-            sum[c] += weighted * weighted;
-        }
+        const std::int16_t* at = interleaved + frame * Channels;
+        const double right = Channels == 2 ? at[Channels - 1] : 0;
+        const Pair x = Pair{static_cast<double>(at[0]), right} * (1.0 / 32768.0);
+        const Pair shelved = s.b0 * x + shelf1;
+        const Pair nextShelf1 = (sc1 * x + shelf2) - s.a1 * shelf1;
+        shelf2 = sc2 * x - s.a2 * shelf1;
+        shelf1 = nextShelf1;
+        const Pair weighted = h.b0 * shelved + highPass1;
+        const Pair nextHighPass1 = (hc1 * shelved + highPass2) - h.a1 * highPass1;
+        highPass2 = hc2 * shelved - h.a2 * highPass1;
+        highPass1 = nextHighPass1;
+        sum += weighted * weighted;
     }
-    std::copy_n(state.begin(), Channels, state_.begin());
+    for (int c = 0; c < 2; ++c)
+        state_[c] = {shelf1[c], shelf2[c], highPass1[c], highPass2[c]};
     // Left and right weigh 1.0 each.
-    subBlockSum_ += std::accumulate(sum.begin(), sum.end(), 0.0);
-    peak_ = peak;
+    subBlockSum_ += sum[0] + sum[1];
+    // A loop of its own, which the compiler turns into vector instructions.
+    std::int16_t low = 0, high = 0;
+    for (std::int64_t i = 0; i < frames * Channels; ++i) {
+        low = std::min(low, interleaved[i]);
+        high = std::max(high, interleaved[i]);
+    }
+    peak_ = std::max({peak_, -static_cast<int>(low), static_cast<int>(high)});
 }
 
 // Gating blocks are 400 ms long and start every 100 ms: each one is the sum of four sub-blocks.

@@ -17,9 +17,9 @@ struct TrackLoudness
 };
 
 // Measures a song's integrated loudness (EBU R128) and sample peak as its frames go by, so that no second
-// pass over the audio is needed. It runs in the rendering thread: a few nanoseconds per frame, far less
-// than handing the frames to a thread of its own would save (see docs/benchmarks.md). Its figures agree
-// with libebur128's, which the tests hold it to.
+// pass over the audio is needed. It runs in the rendering thread at about 5 ns a frame, under 1 % of a
+// conversion (see docs/benchmarks.md), where libebur128 took four times as long and a thread of its own.
+// Its figures agree with libebur128's, which the tests hold it to.
 class LoudnessMeter
 {
   public:
