@@ -49,7 +49,7 @@ LoudnessMeter::LoudnessMeter(int sampleRate, int channels)
     if (channels < 1 || channels > 2)
         throw std::invalid_argument("the loudness meter measures mono or stereo, not " +
                                     std::to_string(channels) + " channels");
-    if (sampleRate < 1000)
+    if (sampleRate < 8000) // the shelf sits at 1.7 kHz: it needs a Nyquist frequency well above that
         throw std::invalid_argument("the loudness meter cannot measure at " + std::to_string(sampleRate) +
                                     " Hz");
     const double rate = sampleRate;

@@ -23,7 +23,7 @@ struct TrackLoudness
 class LoudnessMeter
 {
   public:
-    // Mono or stereo; throws std::invalid_argument for other layouts or a sample rate below 1000 Hz.
+    // Mono or stereo; throws std::invalid_argument for other layouts or a sample rate below 8000 Hz.
     LoudnessMeter(int sampleRate, int channels);
 
     void Add(const std::int16_t* interleaved, std::int64_t frames);

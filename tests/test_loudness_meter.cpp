@@ -166,6 +166,7 @@ TEST(LoudnessMeterTest, RefusesLayoutsItCannotMeasure)
     EXPECT_THROW(LoudnessMeter(44100, 6), std::invalid_argument);
     EXPECT_THROW(LoudnessMeter(44100, 0), std::invalid_argument);
     EXPECT_THROW(LoudnessMeter(0, 2), std::invalid_argument);
+    EXPECT_THROW(LoudnessMeter(3000, 2), std::invalid_argument);
 }
 
 } // namespace
