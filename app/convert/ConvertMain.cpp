@@ -4,6 +4,7 @@
 #include "AudioEngine.h"
 #include "BatchRunner.h"
 #include "FilePaths.h"
+#include "JobCount.h"
 #include "MidiFile.h"
 #include "ProgressDisplay.h"
 
@@ -100,9 +101,10 @@ int main(int argc, char* argv[])
 
     const std::string appPath = QCoreApplication::applicationDirPath().toStdString() + "/";
     BatchOptions options;
-    options.jobs = jobCount;
     options.engine.soundFontPath =
         parser.isSet(soundFont) ? parser.value(soundFont).toStdString() : appPath + "midi.sf2";
+    options.jobs = BatchJobCount(jobCount, static_cast<std::size_t>(files.size()), AvailableMemory(),
+                                 FileBytes(options.engine.soundFontPath));
     options.engine.encoderPath = FindEncoder(appPath);
     if (parser.isSet(outputDir)) {
         const QString folder = parser.value(outputDir);
