@@ -1,72 +1,135 @@
 #!/usr/bin/env bash
-# Converts the same songs four ways with the same SoundFont and prints the ratios:
-#   (a) quenbrook-convert -j1        (b) quenbrook-convert, default jobs
-#   (c) fluidsynth -ni -F x.wav, then lame -V5, one file after another
-#   (d) render only, through our engine, no encoder
-# Usage: bench/compare_pipelines.sh [build-dir]   (after scripts/build)
+# Converts the same songs with Quenbrook and with the pipelines a user would otherwise run on this machine,
+# all with the same SoundFont, interleaved over several rounds, and prints medians and ratios:
+#   batch (eight generated multi-instrument songs, bench/compose_bench_songs.py, 24 min of music):
+#     (b)  quenbrook-convert, default jobs
+#     (p2) fluidsynth -F - | lame, two files at a time
+#     (t2) timidity (same SoundFont through its config) | lame, two files at a time
+#     (c)  fluidsynth -F x.wav, then lame, one file after another
+#     (d)  render only, through our engine, no encoder
+#   the machine's floor: (CPU s of (d) + CPU s of lame -V5 alone on the same audio) / cores
+#   one song (the longest): -j1 against render only and the peers, and against render only with an
+#     unrelated lame encoding the same song's audio beside it (what sharing the two cores costs, no pipe)
+#   peak RSS of the converter at -j1, -j2, -j4
+# Usage: bench/compare_pipelines.sh [build-dir]   (after scripts/build; QUENBROOK_BENCH_ROUNDS, default 3)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:-$root/build}" && pwd)"
 font="$(readlink -f "$build/bin/midi.sf2")"
+rounds="${QUENBROOK_BENCH_ROUNDS:-3}"
+cores="$(nproc)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-python3 "$root/bench/make_long_song.py" "$work/long.mid"
-mkdir -p "$work/batch"
-for i in 1 2 3 4 5 6; do cp "$root/examples/demo.mid" "$work/batch/demo$i.mid"; done
-cp "$root"/tests/data/three/*.mid "$root/tests/data/dense.mid" "$work/batch/"
-batch=("$work"/batch/*.mid)
+python3 "$root/bench/compose_bench_songs.py" "$work/songs" >/dev/null
+songs=("$work"/songs/*.mid)
+longest="$work/songs/long_mix.mid"
+printf 'soundfont %s\n' "$font" >"$work/timidity.cfg"
 
-seconds() { # command... -> wall seconds; the peak RSS in KiB goes to $work/rss
-    local start end
-    start=$(date +%s.%N)
-    /usr/bin/time -f "%M" -o "$work/rss" "$@" >/dev/null 2>&1
-    end=$(date +%s.%N)
-    echo "$end - $start" | bc -l
-}
-peer() { # fluidsynth render then lame, file after file, into $work/peer
-    mkdir -p "$work/peer"
-    for song in "$@"; do
-        fluidsynth -ni -q -r 44100 -F "$work/peer/x.wav" "$font" "$song" >/dev/null 2>&1
-        lame --quiet -V5 "$work/peer/x.wav" "$work/peer/$(basename "$song" .mid).mp3"
-    done
+# command... -> "wall user+sys peak-KiB" of the whole process tree
+measure() {
+    /usr/bin/time -f "%e %U %S %M" -o "$work/time" "$@" >/dev/null 2>&1
+    awk '{ printf "%s %.2f %s\n", $1, $2 + $3, $4 }' "$work/time"
 }
 fresh() { rm -rf "$work/out" && mkdir -p "$work/out"; }
-median_of() { # runs command... $runs times (fresh output folder each time); prints the median wall seconds
-    local times=()
-    for _ in $(seq "$runs"); do fresh; times+=("$(seconds "$@")"); done
-    printf '%s\n' "${times[@]}" | sort -n | sed -n "$(((runs + 1) / 2))p"
+
+
+run() { # name command... : one measurement appended to $work/results; peer_cmd KIND PARALLEL SONG... runs a peer
+    local name=$1
+    shift
+    if [ "$1" = peer_cmd ]; then
+        set -- "$root/bench/peer_pipelines.sh" "$2" "$3" "$font" "$work/timidity.cfg" "$work/out" "${@:4}"
+    fi
+    fresh
+    echo "$name $(measure "$@")" >>"$work/results"
 }
-runs="${QUENBROOK_BENCH_RUNS:-5}"
+batch_round() {
+    local order=(b p2 t2 c d)
+    local shift=$(($1 % ${#order[@]}))
+    for name in "${order[@]:shift}" "${order[@]:0:shift}"; do
+        case $name in
+        b) run b "$build/bin/quenbrook-convert" -q -o "$work/out" --soundfont "$font" "${songs[@]}" ;;
+        p2) run p2 peer_cmd fs_lame 2 "${songs[@]}" ;;
+        t2) run t2 peer_cmd tim_lame 2 "${songs[@]}" ;;
+        c) run c peer_cmd fs_then_lame 1 "${songs[@]}" ;;
+        d) run d "$build/bin/quenbrook-render-only" "$font" "${songs[@]}" ;;
+        esac
+    done
+}
+song_round() {
+    run 1a "$build/bin/quenbrook-convert" -q -j1 -o "$work/out" --soundfont "$font" "$longest"
+    run 1d "$build/bin/quenbrook-render-only" "$font" "$longest"
+    run 1e bash -c '"$1" "$2" "$3" & lame --quiet -V5 "$4" "$5"; wait' _ "$build/bin/quenbrook-render-only" \
+        "$font" "$longest" "$work/wav/$(basename "$longest").wav" "$work/out/beside.mp3"
+    run 1p peer_cmd fs_lame 1 "$longest"
+    run 1t peer_cmd tim_lame 1 "$longest"
+    run 1c peer_cmd fs_then_lame 1 "$longest"
+}
+median() { # name column (1 wall, 2 cpu, 3 rss)
+    awk -v n="$1" -v c="$2" '$1 == n { print $(c + 1) }' "$work/results" | sort -n |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+ratio() { echo "scale=3; $1 / $2" | bc -l; }
 
-echo "SoundFont: $font ($(($(stat -c %s "$font") / 1048576)) MiB); $(nproc) cores"
+music=$(python3 -c "
+import sys; sys.path.insert(0, '$root/examples'); import smf
+print(round(sum(smf.summary(open(p, 'rb').read())['seconds'] for p in sys.argv[1:]) / 60, 1))" "${songs[@]}")
+echo "SoundFont: $font ($(($(stat -c %s "$font") / 1048576)) MiB); $cores cores; ${#songs[@]} songs, $music min of music"
+echo "Load before: $(uptime)"
+
+# The audio our engine renders, for lame alone (outside the timed rounds).
+mkdir -p "$work/wav"
+"$build/bin/quenbrook-render-only" --wav "$work/wav" "$font" "${songs[@]}"
+: >"$work/results"
+lame_cpu=0
+for wav in "$work"/wav/*.wav; do
+    lame_cpu=$(echo "$lame_cpu + $(measure lame --quiet -V5 "$wav" "$work/lame.mp3" | cut -d' ' -f2)" | bc -l)
+done
+
+for round in $(seq "$rounds"); do
+    batch_round "$round"
+    song_round
+done
+
+floor=$(echo "scale=3; ($(median d 2) + $lame_cpu) / $cores" | bc -l)
 echo
-echo "One long song, median of $runs runs ($(python3 -c "import sys; sys.path.insert(0,'$root/examples'); import smf; print(round(smf.summary(open('$work/long.mid','rb').read())['seconds']))") s of music):"
-# Single runs of these vary by several percent on a virtual machine: the medians of $runs runs count.
-a=$(median_of "$build/bin/quenbrook-convert" -j1 -o "$work/out" "$work/long.mid"); rss_a=$(cat "$work/rss")
-d=$(median_of "$build/bin/quenbrook-render-only" "$font" "$work/long.mid")
-lame_only=$(fluidsynth -ni -q -r 44100 -F "$work/long.wav" "$font" "$work/long.mid" >/dev/null 2>&1; seconds lame --quiet -V5 "$work/long.wav" "$work/long-lame.mp3")
-c1=$(seconds bash -c "$(declare -f peer); work='$work'; font='$font'; peer '$work/long.mid'")
-printf '  (a) quenbrook-convert -j1   %6.2f s   peak RSS %d MiB\n' "$a" $((rss_a / 1024))
-printf '  (d) render only             %6.2f s\n' "$d"
-printf '      lame -V5 alone          %6.2f s\n' "$lame_only"
-printf '  (c) fluidsynth, then lame   %6.2f s\n' "$c1"
-slower=$(echo "if ($d > $lame_only) $d else $lame_only" | bc -l)
-printf '  (a)/(d) = %.2f   (a)/max(render only, encode only) = %.2f   (a)/(c) = %.2f\n' \
-    "$(echo "$a / $d" | bc -l)" "$(echo "$a / $slower" | bc -l)" "$(echo "$a / $c1" | bc -l)"
+echo "Batch, medians of $rounds interleaved rounds (wall s / CPU s):"
+for name in b p2 t2 c d; do
+    case $name in
+    b) label="(b)  quenbrook-convert, default -j" ;;
+    p2) label="(p2) fluidsynth | lame, 2 at a time" ;;
+    t2) label="(t2) timidity | lame, 2 at a time" ;;
+    c) label="(c)  fluidsynth -F, then lame" ;;
+    d) label="(d)  render only, one thread" ;;
+    esac
+    printf '  %-38s %7.2f s  %7.2f CPU s\n' "$label" "$(median $name 1)" "$(median $name 2)"
+done
+printf '  %-38s %7.2f CPU s\n' "lame -V5 alone on our audio" "$lame_cpu"
+printf '  %-38s %7.2f s\n' "floor: (d CPU + lame CPU) / $cores" "$floor"
+b=$(median b 1)
+echo "  (b)/(c) = $(ratio "$b" "$(median c 1)")  (target <= 0.45)"
+echo "  (b)/(t2) = $(ratio "$b" "$(median t2 1)")  (target <= 0.9)"
+echo "  (b)/(p2) = $(ratio "$b" "$(median p2 1)")"
+echo "  (b)/floor = $(ratio "$b" "$floor")  (target <= 1.05)"
 
 echo
-echo "Memory, short vs long song (-j1):"
-fresh; seconds "$build/bin/quenbrook-convert" -j1 -o "$work/out" "$root/tests/data/short.mid" >/dev/null; rss_short=$(cat "$work/rss")
-printf '  short song peak RSS %d MiB, long song %d MiB, SoundFont + 64 MiB = %d MiB\n' \
-    $((rss_short / 1024)) $((rss_a / 1024)) $(($(stat -c %s "$font") / 1048576 + 64))
+echo "One song ($(basename "$longest")), medians of $rounds rounds (wall s / CPU s):"
+printf '  %-38s %7.2f s  %7.2f CPU s\n' "(a)  quenbrook-convert -j1" "$(median 1a 1)" "$(median 1a 2)" \
+    "(d)  render only" "$(median 1d 1)" "$(median 1d 2)" \
+    "(e)  render only, lame beside it" "$(median 1e 1)" "$(median 1e 2)" \
+    "fluidsynth | lame" "$(median 1p 1)" "$(median 1p 2)" \
+    "timidity | lame" "$(median 1t 1)" "$(median 1t 2)" \
+    "fluidsynth -F, then lame" "$(median 1c 1)" "$(median 1c 2)"
+echo "  (a)/(d) = $(ratio "$(median 1a 1)" "$(median 1d 1)")  (target <= 1.05)"
+echo "  (a)/(e) = $(ratio "$(median 1a 1)" "$(median 1e 1)")  (what the pipe and the loop cost)"
 
 echo
-echo "A batch of ${#batch[@]} songs:"
-fresh; b=$(seconds "$build/bin/quenbrook-convert" -o "$work/out" "${batch[@]}")
-fresh; a_batch=$(seconds "$build/bin/quenbrook-convert" -j1 -o "$work/out" "${batch[@]}")
-c=$(seconds bash -c "$(declare -f peer); work='$work'; font='$font'; peer ${batch[*]}")
-printf '  (b) quenbrook-convert       %6.2f s\n' "$b"
-printf '  (a) quenbrook-convert -j1   %6.2f s\n' "$a_batch"
-printf '  (c) fluidsynth, then lame   %6.2f s\n' "$c"
-printf '  (c)/(b) = %.2f  (target: at least 2)\n' "$(echo "$c / $b" | bc -l)"
+short=("$work"/songs/{pop_ballad,funk_groove,rock_anthem,latin_jazz}.mid)
+echo "Peak RSS of the converter (lame excluded), the four shortest songs:"
+for jobs in 1 2 4; do
+    fresh
+    rss=$(measure "$build/bin/quenbrook-convert" -q -j"$jobs" -o "$work/out" --soundfont "$font" "${short[@]}" |
+        cut -d' ' -f3)
+    printf '  -j%d  %4d MiB (%d MiB a job)\n' "$jobs" $((rss / 1024)) $((rss / 1024 / jobs))
+done
+echo "Load after: $(uptime)"

@@ -19,8 +19,8 @@ struct AudioEngineSettings
     std::string encoderPath = "lame";  // a bare name is looked up on PATH
     int encoderStallTimeoutMs = 30000; // an encoder that takes no data for this long is given up on
     bool limiter = true;               // keep peaks below -1 dBFS
-    // FluidSynth threads per song: 2 lets one conversion use both cores; with several conversions at a
-    // time the cores are busy already and 1 wastes nothing on handing blocks between threads.
+    // FluidSynth threads per song. More than 1 is for measurements only: FluidSynth 2.3.1's parallel
+    // rendering changes some songs audibly when driven the way the stream drives it (docs/benchmarks.md).
     int renderThreads = 1;
     // An ID3v2.3 tag (title, copyright, comment, lyrics, ReplayGain) on every MP3 that converted completely.
     bool writeTags = true;

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <sys/stat.h>
+#include <tuple>
 
 namespace quenbrook {
 namespace {
@@ -72,7 +73,17 @@ void CheckSoundFontFile(const std::string& soundFontPath)
 std::string CannotBeLoaded(const std::string& soundFontPath)
 {
     return "the SoundFont " + soundFontPath + " cannot be loaded (damaged or truncated)";
-}
+
+    // Loading only the samples of the presets a song selects needs a few dozen MiB of a large SoundFont
+    // instead of all of it. FluidSynth before 2.4.4 plays 46 words past a sample's end when it loads samples
+    // that way (its issue #1487): with fonts whose padding is not silent, FluidR3 among them, some notes then
+    // end in a click. There every sample is loaded at once, as the sound must not change.
+    bool OnDemandSamplesSoundRight()
+    {
+        int major = 0, minor = 0, micro = 0;
+        fluid_version(&major, &minor, &micro);
+        return std::tie(major, minor, micro) >= std::make_tuple(2, 4, 4);
+    }
 
 } // namespace
 
@@ -119,8 +130,17 @@ SoundFontSynth::SoundFontSynth(const std::string& soundFontPath, int sampleRate,
     // The holder only keeps the loaded instruments; every song gets a synthesizer of its own from Reset(),
     // which every stream calls first. It never renders, so one thread is enough for it.
     holderSettings_ = NewSettings(sampleRate_, 1);
+    if (OnDemandSamplesSoundRight())
+        fluid_settings_setint(holderSettings_, "synth.dynamic-sample-loading", 1);
     holder_ = new_fluid_synth(holderSettings_);
-    const int id = holder_ == nullptr ? FLUID_FAILED : fluid_synth_sfload(holder_, soundFontPath.c_str(), 0);
+    int id = FLUID_FAILED;
+    if (holder_ != nullptr) {
+        // FluidSynth shares the sample data of one file between the synthesizers of a process, but two
+        // loads at the same time both miss its cache: one at a time, parallel jobs hold one copy.
+        static std::mutex loading;
+        std::lock_guard guard(loading);
+        id = fluid_synth_sfload(holder_, soundFontPath.c_str(), 0);
+    }
     soundFont_ = id == FLUID_FAILED ? nullptr : fluid_synth_get_sfont_by_id(holder_, id);
     if (soundFont_ == nullptr) {
         if (holder_ != nullptr)

@@ -7,6 +7,7 @@
 #include "CommandLine.h"
 #include "EncoderProcess.h"
 #include "EscapedName.h"
+#include "JobCount.h"
 #include "MidiFile.h"
 #include "ProgressDisplay.h"
 #include "SoundFontLookup.h"
@@ -145,7 +146,6 @@ int main(int argc, char* argv[])
 
     const std::string appPath = QCoreApplication::applicationDirPath().toStdString() + "/";
     BatchOptions options;
-    options.jobs = line.jobs > 0 ? line.jobs : std::max(1, QThread::idealThreadCount());
     // A SoundFont that cannot render fails every file alike: say so once, before any work starts.
     try {
         options.engine.soundFontPath = !line.soundFont.empty() ? line.soundFont : FindSoundFont(appPath);
@@ -176,6 +176,8 @@ int main(int argc, char* argv[])
         }
     }
     std::deque<BatchJob>& batch = inputs.Jobs();
+    options.jobs = BatchJobCount(line.jobs > 0 ? line.jobs : std::max(1, QThread::idealThreadCount()),
+                                 batch.size(), AvailableMemory(), FileBytes(options.engine.soundFontPath));
 
     BatchRunner runner(options);
     runningBatch.store(&runner);
