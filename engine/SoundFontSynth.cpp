@@ -73,17 +73,18 @@ void CheckSoundFontFile(const std::string& soundFontPath)
 std::string CannotBeLoaded(const std::string& soundFontPath)
 {
     return "the SoundFont " + soundFontPath + " cannot be loaded (damaged or truncated)";
+}
 
-    // Loading only the samples of the presets a song selects needs a few dozen MiB of a large SoundFont
-    // instead of all of it. FluidSynth before 2.4.4 plays 46 words past a sample's end when it loads samples
-    // that way (its issue #1487): with fonts whose padding is not silent, FluidR3 among them, some notes then
-    // end in a click. There every sample is loaded at once, as the sound must not change.
-    bool OnDemandSamplesSoundRight()
-    {
-        int major = 0, minor = 0, micro = 0;
-        fluid_version(&major, &minor, &micro);
-        return std::tie(major, minor, micro) >= std::make_tuple(2, 4, 4);
-    }
+// Loading only the samples of the presets a song selects needs a few dozen MiB of a large SoundFont
+// instead of all of it. FluidSynth before 2.4.4 plays 46 words past a sample's end when it loads samples
+// that way (its issue #1487): with fonts whose padding is not silent, FluidR3 among them, some notes then
+// end in a click. There every sample is loaded at once, as the sound must not change.
+bool OnDemandSamplesSoundRight()
+{
+    int major = 0, minor = 0, micro = 0;
+    fluid_version(&major, &minor, &micro);
+    return std::tie(major, minor, micro) >= std::make_tuple(2, 4, 4);
+}
 
 } // namespace
 
