@@ -115,13 +115,18 @@ double Correlation(const std::vector<std::int16_t>& a, const std::vector<std::in
     return ab / std::sqrt(aa * bb + 1e-9);
 }
 
+void StartOnSmallFont(AudioEngine& engine)
+{
+    AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    engine.Start(settings);
+}
+
 // A channel turned into a drum part by GS SysEx (device 16) or XG's bank 127 plays the drum kit.
 TEST(SoundQualityTest, GsAndXgDrumPartsPlayTheDrumKit)
 {
     AudioEngine engine;
-    AudioEngineSettings settings;
-    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
-    engine.Start(settings);
+    StartOnSmallFont(engine);
     TempDir dir;
     const auto drums = Render(engine, KickSong(dir, "gm.mid", 9, {}));
     const auto piano = Render(engine, KickSong(dir, "piano.mid", 0, {}));
@@ -142,9 +147,7 @@ namespace {
 TEST(SoundQualityTest, SongRendersTheSameAfterAnotherSong)
 {
     AudioEngine engine;
-    AudioEngineSettings settings;
-    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
-    engine.Start(settings);
+    StartOnSmallFont(engine);
     const std::string quiet = QUENBROOK_TEST_DATA "/quiet.mid";
     const auto first = Render(engine, quiet);
     Render(engine, QUENBROOK_TEST_DATA "/held_note.mid");
@@ -160,9 +163,7 @@ TEST(SoundQualityTest, SongRendersTheSameAfterAnotherSong)
 TEST(SoundQualityTest, NotesStartWithinHalfABlockOfTheirTime)
 {
     AudioEngine engine;
-    AudioEngineSettings settings;
-    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
-    engine.Start(settings);
+    StartOnSmallFont(engine);
     TempDir dir;
     const auto pcm = Render(engine, KickSong(dir, "late.mid", 9, {}, 21, 441));
     const auto firstSound =
@@ -246,9 +247,7 @@ struct SynthesisCase
 TEST(SoundQualityTest, ModeAndMasterVolumeMessagesSoundAsTheSongAsks)
 {
     AudioEngine engine;
-    AudioEngineSettings settings;
-    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
-    engine.Start(settings);
+    StartOnSmallFont(engine);
     TempDir dir;
     const auto piano = ConvertAndDecode(engine, KickSong(dir, "piano.mid", 0, {}));
     const auto drums = ConvertAndDecode(engine, KickSong(dir, "drums.mid", 9, {}));
@@ -305,9 +304,7 @@ double Rms(const std::vector<std::int16_t>& pcm, std::size_t from, std::size_t c
 TEST(SoundQualityTest, TheTailCapFadesOut)
 {
     AudioEngine engine;
-    AudioEngineSettings settings;
-    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
-    engine.Start(settings);
+    StartOnSmallFont(engine);
     TempDir dir;
     const std::vector<std::uint8_t> longRelease = {0x00, 0xB0, 99,  120,  0x00, 98, 38,
                                                    0x00, 38,   127, 0x00, 6,    127};
@@ -328,9 +325,7 @@ TEST(SoundQualityTest, TheTailCapFadesOut)
 TEST(SoundQualityTest, SilenceIsExactlyZero)
 {
     AudioEngine engine;
-    AudioEngineSettings settings;
-    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
-    engine.Start(settings);
+    StartOnSmallFont(engine);
     TempDir dir;
     // Tick 480 (0.5 s) a short note; at tick 9600 (10 s) another, which keeps the gap inside the song.
     const std::vector<std::uint8_t> track = {0x83, 0x60, 0x90, 60, 100, 0x60, 0x80, 60, 0, 0x93,
