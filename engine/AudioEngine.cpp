@@ -259,7 +259,10 @@ void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
         return;
     try {
         const auto loudness = decoding.loudness ? decoding.loudness->Result() : std::nullopt;
-        WriteMp3Tag(tag->second.destination, tag->second.tags, loudness);
+        std::optional<ReplayGain> replayGain;
+        if (loudness)
+            replayGain = ReplayGain{loudness->ReplayGainDb(), loudness->samplePeak};
+        WriteMp3Tag(tag->second.destination, tag->second.tags, replayGain);
     } catch (const std::exception& error) {
         try {
             warnings_.push_back(std::string("the MP3 has no tags: ") + error.what());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LoudnessMeter.h"
+#include "ReplayGain.h"
 #include "SongTags.h"
 
 #include <optional>
@@ -20,6 +20,6 @@ class TagWriteError : public std::runtime_error
 // name, so the MP3 is either tagged or exactly as the encoder left it, never half-rewritten. Throws
 // TagWriteError saying why when the tag cannot be written.
 void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
-                 const std::optional<TrackLoudness>& loudness);
+                 const std::optional<ReplayGain>& replayGain);
 
 } // namespace quenbrook

@@ -154,16 +154,16 @@ class InputFile
 } // namespace
 
 void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
-                 const std::optional<TrackLoudness>& loudness)
+                 const std::optional<ReplayGain>& replayGain)
 {
     ID3v2::Tag tag;
     AddText(tag, "TIT2", tags.title);
     AddText(tag, "TCOP", tags.copyright);
     AddComment(tag, tags.comment);
     AddLyrics(tag, tags.lyrics);
-    if (loudness) {
-        AddUserText(tag, "REPLAYGAIN_TRACK_GAIN", Formatted("%.2f dB", loudness->ReplayGainDb()));
-        AddUserText(tag, "REPLAYGAIN_TRACK_PEAK", Formatted("%.6f", loudness->samplePeak));
+    if (replayGain) {
+        AddUserText(tag, "REPLAYGAIN_TRACK_GAIN", Formatted("%.2f dB", replayGain->trackGainDb));
+        AddUserText(tag, "REPLAYGAIN_TRACK_PEAK", Formatted("%.6f", replayGain->trackPeak));
     }
     if (tag.isEmpty())
         return;
