@@ -46,7 +46,8 @@ std::string EncoderCommandLine(const std::vector<std::string>& options, const st
 }
 
 bool ConvertFile(ConversionEngine& engine, const std::string& source, const std::string& destination,
-                 TProgressProc progressProc, const std::vector<std::string>& encoderOptions)
+                 TProgressProc progressProc, const std::vector<std::string>& encoderOptions,
+                 int destinationFd)
 {
     const StreamHandle stream = engine.StreamCreateFile(source);
     if (stream == 0)
@@ -54,7 +55,7 @@ bool ConvertFile(ConversionEngine& engine, const std::string& source, const std:
     StreamRelease release(engine, stream);
 
     const EncoderInvocation encoder{EncoderCommandLine(encoderOptions, destination), encoderOptions,
-                                    destination};
+                                    destination, destinationFd};
     if (!engine.EncodeStart(stream, encoder))
         return false;
 

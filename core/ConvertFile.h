@@ -27,8 +27,10 @@ std::string EncoderCommandLine(const std::vector<std::string>& options, const st
 // engine's LastError says why). The stream is released on every way out, also when `progressProc` throws;
 // the exception then reaches the caller.
 // `encoderOptions` replace "-V5" where the user chose another quality (the command line's --vbr, --bitrate).
+// `destinationFd`, when not -1, is the destination created beforehand (a ClaimedDestination's file): the
+// encoder writes through it instead of opening the name.
 bool ConvertFile(ConversionEngine& engine, const std::string& source, const std::string& destination,
                  TProgressProc progressProc,
-                 const std::vector<std::string>& encoderOptions = {EncoderOptions});
+                 const std::vector<std::string>& encoderOptions = {EncoderOptions}, int destinationFd = -1);
 
 } // namespace quenbrook

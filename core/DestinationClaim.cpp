@@ -14,7 +14,7 @@ int CreateNew(const std::string& path)
 {
     int fd;
     do {
-        fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+        fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     } while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -40,7 +40,7 @@ ClaimedDestination ClaimUniqueFileName(const std::string& fileName, const NameTa
         {
         };
         fstat(fd, &info);
-        close(fd);
+        claim.file.Reset(fd);
         claim.path = candidate;
         claim.device = info.st_dev;
         claim.inode = info.st_ino;

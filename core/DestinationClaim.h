@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileDescriptor.h"
 #include "FileNaming.h"
 
 #include <string>
@@ -16,6 +17,9 @@ struct ClaimedDestination
     std::string error; // why not, for a person
     dev_t device = 0;  // which file we created, so that only that one is ever removed again
     ino_t inode = 0;
+    // The created file itself, open for reading and writing. The encoder writes through it, never through
+    // the name, which anyone who may write to the folder could turn into a link meanwhile.
+    FileDescriptor file;
 };
 
 // Claims the first name among `fileName` and its numbered forms that `isTaken` does not reject and that can

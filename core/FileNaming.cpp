@@ -45,11 +45,22 @@ bool IsNameTaken(const std::string& path)
     return FolderListingHas(path);
 }
 
-std::string NumberedFileName(std::string_view fileName, long long n, std::string_view delimiters)
+std::string NumberedFileName(std::string_view fileName, long long n, std::string_view delimiters,
+                             std::size_t maxNameBytes)
 {
     const std::string extension = ExtractFileExt(fileName, delimiters);
     std::string stem(fileName.substr(0, fileName.size() - extension.size()));
-    return stem + "(" + std::to_string(n) + ")" + extension;
+    const std::string number = "(" + std::to_string(n) + ")";
+    const std::size_t nameStart = ExtractFilePath(stem, delimiters).size();
+    const std::size_t room =
+        maxNameBytes > number.size() + extension.size() ? maxNameBytes - number.size() - extension.size() : 0;
+    if (stem.size() - nameStart > room) {
+        std::size_t cut = nameStart + room;
+        while (cut > nameStart && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80)
+            --cut;
+        stem.resize(cut);
+    }
+    return stem + number + extension;
 }
 
 std::string UniqueFileName(const std::string& fileName, const NameTakenTest& isTaken,

@@ -2,6 +2,7 @@
 
 #include "FilePaths.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,9 +15,14 @@ bool IsNameTaken(const std::string& path);
 
 using NameTakenTest = std::function<bool(const std::string&)>;
 
-// `fileName` with "(n)" in front of its extension: intro.mp3 -> intro(2).mp3.
+// The longest name of one folder entry, in bytes, on the file systems Linux uses.
+inline constexpr std::size_t MaxFileNameBytes = 255;
+
+// `fileName` with "(n)" in front of its extension: intro.mp3 -> intro(2).mp3. When the name would grow
+// longer than `maxNameBytes`, its stem gives way at its end (never inside a UTF-8 character).
 std::string NumberedFileName(std::string_view fileName, long long n,
-                             std::string_view delimiters = HostDelimiters);
+                             std::string_view delimiters = HostDelimiters,
+                             std::size_t maxNameBytes = MaxFileNameBytes);
 
 // The first free name among `fileName`, then its numbered forms from (2) upwards.
 std::string UniqueFileName(const std::string& fileName, const NameTakenTest& isTaken = IsNameTaken,

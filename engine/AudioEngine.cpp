@@ -21,12 +21,12 @@ std::string AsEncoderPathArgument(const std::string& destination)
 }
 
 // An encoder that exits cleanly without leaving audio behind has not converted anything.
-std::string MissingOutput(const std::string& destination)
+std::string MissingOutput(const std::string& destination, int destinationFd)
 {
     struct stat info
     {
     };
-    if (stat(destination.c_str(), &info) != 0)
+    if ((destinationFd >= 0 ? fstat(destinationFd, &info) : stat(destination.c_str(), &info)) != 0)
         return "the encoder finished but left no MP3 file";
     if (S_ISREG(info.st_mode) && info.st_size == 0)
         return "the encoder finished but the MP3 file is empty";
@@ -136,7 +136,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
             nextHandle_ = 1;
         std::optional<PendingTag> tag;
         if (settings_.writeTags)
-            tag = PendingTag{CollectSongTags(song.texts, source), {}};
+            tag = PendingTag{CollectSongTags(song.texts, source), {}, {}};
         streams_.emplace(handle,
                          std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter));
         if (tag)
@@ -155,18 +155,26 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
         return false;
     std::vector<std::string> arguments = encoder.options;
     arguments.push_back("-");
-    arguments.push_back(AsEncoderPathArgument(encoder.destination));
+    arguments.push_back(encoder.destinationFd >= 0 ? EncoderProcess::OutputPath
+                                                   : AsEncoderPathArgument(encoder.destination));
     auto process = std::make_unique<EncoderProcess>();
     const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);
-    if (!process->Start(settings_.encoderPath, arguments, settings_.encoderStallTimeoutMs) ||
+    if (!process->Start(settings_.encoderPath, arguments, settings_.encoderStallTimeoutMs,
+                        encoder.destinationFd) ||
         !process->Offer(header.data(), header.size())) {
         lastError_ = process->Error();
         return false;
     }
     decoding->encoder = std::move(process);
     decoding->destination = encoder.destination;
+    decoding->destinationFd = encoder.destinationFd;
     if (const auto tag = pendingTags_.find(stream); tag != pendingTags_.end()) {
         tag->second.destination = encoder.destination;
+        struct stat info
+        {
+        };
+        if (encoder.destinationFd >= 0 && fstat(encoder.destinationFd, &info) == 0)
+            tag->second.file = FileIdentity{info.st_dev, info.st_ino};
         // The loudness is that of the whole song or none.
         if (decoding->Position() == 0) {
             try {
@@ -236,7 +244,8 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         if (!encoderFinished && lastError_.empty())
             lastError_ = found->second->encoder->Error();
         if (encoderFinished) {
-            const std::string problem = MissingOutput(found->second->destination);
+            const std::string problem =
+                MissingOutput(found->second->destination, found->second->destinationFd);
             if (!problem.empty()) {
                 encoderFinished = false;
                 lastError_ = problem;
@@ -262,7 +271,7 @@ void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
         std::optional<ReplayGain> replayGain;
         if (loudness)
             replayGain = ReplayGain{loudness->ReplayGainDb(), loudness->samplePeak};
-        WriteMp3Tag(tag->second.destination, tag->second.tags, replayGain);
+        WriteMp3Tag(tag->second.destination, tag->second.tags, replayGain, tag->second.file);
     } catch (const std::exception& error) {
         try {
             warnings_.push_back(std::string("the MP3 has no tags: ") + error.what());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ConversionEngine.h"
+#include "Mp3TagWriter.h"
 #include "SongTags.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,7 @@ class AudioEngine final : public ConversionEngine
     {
         SongTags tags;
         std::string destination;
+        std::optional<FileIdentity> file; // the file the encoder wrote, when it was handed over open
     };
 
     AudioEngineSettings settings_;

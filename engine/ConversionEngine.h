@@ -18,6 +18,10 @@ struct EncoderInvocation
     std::string commandLine;
     std::vector<std::string> options;
     std::string destination;
+    // The destination already created and open for writing, or -1. When given, the encoder writes into this
+    // very file and never opens `destination` by name, which someone else could meanwhile have turned into a
+    // link to another file; the caller keeps it open until the stream is freed.
+    int destinationFd = -1;
 };
 
 // The operations one conversion needs from an audio engine. Decoding pulls rendered audio block by block;

@@ -47,6 +47,7 @@ class DecodingStream
     // The encoder fed with every block read from now on, after a WAV header.
     std::unique_ptr<EncoderProcess> encoder;
     std::string destination; // the file the encoder writes, checked once it has finished
+    int destinationFd = -1;  // that file open, when the caller handed it over (not owned)
     // When set, measures every frame delivered.
     std::unique_ptr<LoudnessMeter> loudness;
 

@@ -15,6 +15,8 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 
@@ -226,6 +228,66 @@ TEST(ConvertCliTest, ParallelJobsNeverPickTheSameName)
     EXPECT_TRUE(result.out.empty() && result.err.empty()) << "quiet prints nothing but errors";
     EXPECT_FALSE(DecodeMp3(dir / "out/song.mp3").empty());
     EXPECT_FALSE(DecodeMp3(dir / "out/song(2).mp3").empty());
+}
+
+// Which source gets "song.mp3" and which "song(2).mp3" follows the order of the inputs, never the timing of
+// the workers: one job at a time and many give every source the same name.
+TEST(ConvertCliTest, NamesFollowTheInputOrderWhateverTheJobs)
+{
+    TempDir dir;
+    std::vector<std::string> sources;
+    for (const char* name :
+         {"a/song.MID", "b/song.kar", "c/song.mid", "d/song.mid", "e/song.mid", "f/song.mid"}) {
+        Write(dir / name, Song);
+        sources.push_back(name);
+    }
+    // Many names taken already make each claim last long enough for the workers to overtake each other.
+    constexpr int Taken = 3000;
+    const auto mapping = [&](const std::string& jobs, const std::string& out) {
+        fs::create_directories(dir.Path() / out);
+        std::ofstream(dir / (out + "/song.mp3")).close();
+        for (int n = 2; n <= Taken; ++n)
+            std::ofstream(dir / (out + "/song(" + std::to_string(n) + ").mp3")).close();
+        std::vector<std::string> args = {"-j", jobs, "-o", out};
+        args.insert(args.end(), sources.begin(), sources.end());
+        const ProcessResult result = Convert(args, dir.Path().string());
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return result.out;
+    };
+    const std::string sequential = mapping("1", "one");
+    EXPECT_NE(sequential.find("c/song.mid -> one/song(" + std::to_string(Taken + 3) + ").mp3\n"),
+              std::string::npos)
+        << sequential;
+    for (int round = 0; round < 4; ++round) {
+        const std::string out = "many" + std::to_string(round);
+        std::string parallel = mapping("6", out);
+        for (std::size_t at; (at = parallel.find(out + "/")) != std::string::npos;)
+            parallel.replace(at, out.size(), "one");
+        // Lines come in the order the songs finish; the pairs must be the same.
+        const auto sorted = [](const std::string& text) {
+            std::multiset<std::string> lines;
+            std::istringstream in(text);
+            for (std::string line; std::getline(in, line);)
+                lines.insert(line);
+            return lines;
+        };
+        EXPECT_EQ(sorted(parallel), sorted(sequential)) << "round " << round;
+    }
+}
+
+// A name as long as the file system allows still takes its number.
+TEST(ConvertCliTest, LongestNameShortensForItsNumber)
+{
+    TempDir dir;
+    const std::string stem(251, 'x');
+    Write(dir / ("one/" + stem + ".mid"), Song);
+    Write(dir / ("two/" + stem + ".mid"), Song);
+    fs::create_directories(dir.Path() / "out");
+    const ProcessResult result =
+        Convert({"-j1", "-o", "out", "one/" + stem + ".mid", "two/" + stem + ".mid"}, dir.Path().string());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_GT(Seconds(DecodeMp3(dir / ("out/" + stem + ".mp3"))), 1.0);
+    EXPECT_GT(Seconds(DecodeMp3(dir / ("out/" + stem.substr(0, 248) + "(2).mp3"))), 1.0);
 }
 
 TEST(ConvertCliTest, QualityOptionsReachTheEncoder)

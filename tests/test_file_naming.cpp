@@ -103,6 +103,18 @@ TEST(NumberedFileNameTest, DotInFolderDoesNotMoveTheNumber)
     EXPECT_EQ(NumberedFileName(R"(/x/a\b.c.mp3)", 3, PosixDelimiters), R"(/x/a\b.c(3).mp3)");
 }
 
+// A file system takes names of up to 255 bytes: the stem gives way for the number, never inside a character.
+TEST(NumberedFileNameTest, LongNameGivesWayForTheNumber)
+{
+    const std::string stem = std::string(247, 'a') + "\xc3\xa9" + "bb"; // 251 bytes, "é" across the cut
+    EXPECT_EQ(NumberedFileName("/songs/" + stem + ".mp3", 2, PosixDelimiters),
+              "/songs/" + std::string(247, 'a') + "(2).mp3");
+    EXPECT_EQ(NumberedFileName("/songs/" + stem + ".mp3", 10, PosixDelimiters),
+              "/songs/" + std::string(247, 'a') + "(10).mp3");
+    const std::string fits = std::string(248, 'a');
+    EXPECT_EQ(NumberedFileName("/songs/" + fits + ".mp3", 2, PosixDelimiters), "/songs/" + fits + "(2).mp3");
+}
+
 // Real files: a folder of the candidate's name is not taken, a file is, and so is a dangling link.
 TEST(IsNameTakenTest, OnlyNonFoldersTakeAName)
 {

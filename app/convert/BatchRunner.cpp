@@ -52,6 +52,15 @@ std::string MakeSubfolders(const std::string& base, const std::string& subfolder
     return {};
 }
 
+// Whether the encoder left the claimed file as it was created.
+bool IsEmptyFile(const ClaimedDestination& claim)
+{
+    struct stat info
+    {
+    };
+    return fstat(claim.file.Get(), &info) == 0 && info.st_size == 0;
+}
+
 } // namespace
 
 void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished)
@@ -63,6 +72,9 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
         threads.emplace_back([&] { Work(jobs, onFinished); });
     for (std::thread& thread : threads)
         thread.join();
+    for (const ClaimedDestination& claim : unwrittenClaims_)
+        ReleaseUnwrittenClaim(claim);
+    unwrittenClaims_.clear();
 }
 
 void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished)
@@ -72,6 +84,7 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
     currentRunner = this;
     for (;;) {
         BatchJob* job = nullptr;
+        ClaimedDestination claim;
         {
             std::lock_guard guard(lock_);
             while (next_ < jobs.size() && jobs[next_].state != BatchJob::State::Waiting)
@@ -80,8 +93,10 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
                 break;
             job = &jobs[next_++];
             job->state = BatchJob::State::Running;
+            // Names are claimed in the order of the inputs, whatever the number of workers: a job has its
+            // name before the next job is handed out. Nothing is claimed for a job that never starts.
+            claim = ClaimDestination(*job);
         }
-        const ClaimedDestination claim = ClaimDestination(*job);
         job->destination = claim.path;
         bool converted = false;
         if (claim.path.empty()) {
@@ -89,12 +104,10 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
         } else {
             currentJob = job;
             cancelApplied = false;
-            converted =
-                ConvertFile(engine, job->source, job->destination, RecordProgress, options_.encoderOptions);
+            converted = ConvertFile(engine, job->source, job->destination, RecordProgress,
+                                    options_.encoderOptions, claim.file.Get());
             currentJob = nullptr;
             job->warnings = engine.Warnings();
-            if (!converted && ReleaseUnwrittenClaim(claim))
-                job->destination.clear();
         }
         // A song cut short by a cancel has no fault of its own: it is unfinished, not failed.
         const bool interrupted = !converted && cancelApplied;
@@ -105,10 +118,16 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
             if (job->error.rfind(job->source + ": ", 0) == 0)
                 job->error.erase(0, job->source.size() + 2);
         }
+        std::lock_guard guard(lock_);
+        // A name left empty is given back when the run ends, not now: a later song of the same name would
+        // take it here with one worker and not with two, and the names would depend on the timing.
+        if (!converted && !claim.path.empty() && IsEmptyFile(claim)) {
+            job->destination.clear();
+            unwrittenClaims_.push_back(std::move(claim));
+        }
         job->state = converted     ? BatchJob::State::Converted
                      : interrupted ? BatchJob::State::Interrupted
                                    : BatchJob::State::Failed;
-        std::lock_guard guard(lock_);
         onFinished(*job);
     }
     currentRunner = nullptr;
@@ -118,8 +137,11 @@ ClaimedDestination BatchRunner::ClaimDestination(const BatchJob& job) const
 {
     if (!options_.outputFolder.empty()) {
         const std::string problem = MakeSubfolders(options_.outputFolder, job.outputSubfolder);
-        if (!problem.empty())
-            return ClaimedDestination{{}, problem, 0, 0};
+        if (!problem.empty()) {
+            ClaimedDestination unclaimed;
+            unclaimed.error = problem;
+            return unclaimed;
+        }
     }
     std::string folder = options_.outputFolder;
     if (!folder.empty() && folder.back() != '/')

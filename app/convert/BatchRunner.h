@@ -43,6 +43,7 @@ class BatchRunner
     std::atomic<bool> cancelled_{false};
     std::mutex lock_;
     std::size_t next_ = 0;
+    std::vector<ClaimedDestination> unwrittenClaims_; // of failed songs: given back when the run ends
 };
 
 } // namespace quenbrook::cli

@@ -112,10 +112,11 @@ EncoderProcess::~EncoderProcess()
 }
 
 bool EncoderProcess::Start(const std::string& program, const std::vector<std::string>& arguments,
-                           int stallTimeoutMs)
+                           int stallTimeoutMs, int outputFd)
 {
     IgnoreSigpipeOnce();
     program_ = program;
+    outputName_ = arguments.empty() ? std::string() : arguments.back();
     stallTimeoutMs_ = stallTimeoutMs;
 
     int pipeFds[2];
@@ -135,9 +136,22 @@ bool EncoderProcess::Start(const std::string& program, const std::vector<std::st
         posix_spawn_file_actions_adddup2(&actions, nullFd, STDOUT_FILENO);
     if (errorOutput_ >= 0)
         posix_spawn_file_actions_adddup2(&actions, errorOutput_, STDERR_FILENO);
+    // A copy above the standard descriptors, so that none of the moves above can overwrite it first.
+    const int handedFd = outputFd >= 0 ? fcntl(outputFd, F_DUPFD_CLOEXEC, 10) : -1;
+    if (outputFd >= 0 && handedFd < 0) {
+        error_ = SystemError("cannot hand the MP3 file to the encoder", errno);
+        posix_spawn_file_actions_destroy(&actions);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        if (nullFd >= 0)
+            close(nullFd);
+        return false;
+    }
+    if (handedFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, handedFd, OutputFd);
     // Descriptors opened without close-on-exec elsewhere (FluidSynth's SoundFont in another job) are none of
     // the encoder's business, and would keep files open and busy as long as it runs.
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    posix_spawn_file_actions_addclosefrom_np(&actions, outputFd >= 0 ? OutputFd + 1 : STDERR_FILENO + 1);
 
     // The child starts with default signal handling, SIGPIPE included.
     posix_spawnattr_t attributes;
@@ -170,6 +184,8 @@ bool EncoderProcess::Start(const std::string& program, const std::vector<std::st
     close(pipeFds[0]);
     if (nullFd >= 0)
         close(nullFd);
+    if (handedFd >= 0)
+        close(handedFd);
     if (spawnError != 0) {
         pid_ = -1;
         close(pipeFds[1]);
@@ -365,6 +381,11 @@ std::string EncoderProcess::ErrorLine() const
     off_t offset = 0;
     for (ssize_t got; (got = pread(errorOutput_, buffer, sizeof buffer, offset)) > 0; offset += got)
         text.append(buffer, static_cast<std::size_t>(got));
+    // The output file's own name, echoed in "Encoding ... to NAME", says nothing whatever it holds: a name
+    // with a line break and "error" after it is a name, not a complaint.
+    if (!outputName_.empty())
+        for (std::size_t at; (at = text.find(outputName_)) != std::string::npos;)
+            text.erase(at, outputName_.size());
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);

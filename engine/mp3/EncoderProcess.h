@@ -13,7 +13,7 @@ namespace quenbrook {
 // file, so neither can fill up and block it. A dead encoder shows at the next write or status check
 // (SIGPIPE is ignored process-wide), and one that stops taking data is given up on after a stall timeout.
 // It runs in its own process group, with the converter's environment minus LAMEOPT and no descriptor but
-// the three standard ones.
+// the three standard ones and, when one is handed over, its output file.
 class EncoderProcess
 {
   public:
@@ -22,8 +22,15 @@ class EncoderProcess
     EncoderProcess(const EncoderProcess&) = delete;
     EncoderProcess& operator=(const EncoderProcess&) = delete;
 
-    // Starts `program` with `arguments` (argument 0 excluded). False with Error() set on failure.
-    bool Start(const std::string& program, const std::vector<std::string>& arguments, int stallTimeoutMs);
+    // The descriptor an output file handed to the encoder has in the encoder, and the name it opens it by.
+    static constexpr int OutputFd = 3;
+    static constexpr const char* OutputPath = "/dev/fd/3";
+
+    // Starts `program` with `arguments` (argument 0 excluded). `outputFd`, when not -1, is passed on as
+    // descriptor OutputFd. The last argument is the output file's name, which the encoder echoes on its
+    // error output and which is never read as a complaint. False with Error() set on failure.
+    bool Start(const std::string& program, const std::vector<std::string>& arguments, int stallTimeoutMs,
+               int outputFd = -1);
     // Queues bytes for the encoder and writes what the pipe takes within a short slice. Call only when
     // CanAccept(). False once the encoder has failed; Error() says why.
     bool Offer(const void* data, std::size_t size);
@@ -62,6 +69,7 @@ class EncoderProcess
     int status_ = 0;
     bool failed_ = false;
     std::string program_;
+    std::string outputName_;
     std::string error_;
 };
 

@@ -137,8 +137,12 @@ class TemporaryCopy
 class InputFile
 {
   public:
-    explicit InputFile(const std::string& path) : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    explicit InputFile(const std::string& path)
+        : fd_(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK))
     {
+        if (fd_ < 0 && errno == ELOOP)
+            throw TagWriteError(path +
+                                " was replaced by a link after it was written; the link is left alone");
         if (fd_ < 0)
             Fail("cannot open " + path);
     }
@@ -154,7 +158,7 @@ class InputFile
 } // namespace
 
 void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
-                 const std::optional<ReplayGain>& replayGain)
+                 const std::optional<ReplayGain>& replayGain, const std::optional<FileIdentity>& expected)
 {
     ID3v2::Tag tag;
     AddText(tag, "TIT2", tags.title);
@@ -173,6 +177,9 @@ void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
     struct stat status = {};
     if (fstat(mp3.Fd(), &status) != 0)
         Fail("cannot read " + mp3Path);
+    if (!S_ISREG(status.st_mode) ||
+        (expected && (status.st_dev != expected->device || status.st_ino != expected->inode)))
+        throw TagWriteError(mp3Path + " is no longer the file the encoder wrote; it is left alone");
     TemporaryCopy copy(mp3Path);
     // The MP3 keeps the permissions the encoder gave it.
     if (fchmod(copy.Fd(), status.st_mode & 07777) != 0)

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/types.h>
 
 namespace quenbrook {
 
@@ -15,11 +16,20 @@ class TagWriteError : public std::runtime_error
     using std::runtime_error::runtime_error;
 };
 
+// Which file a name is expected to lead to.
+struct FileIdentity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
 // Puts an ID3v2.3 tag (title, copyright, comment, lyrics; ReplayGain gain and peak as TXXX frames) in
 // front of a finished MP3 that has none. The tagged copy is written beside the MP3 and then takes its
-// name, so the MP3 is either tagged or exactly as the encoder left it, never half-rewritten. Throws
-// TagWriteError saying why when the tag cannot be written.
+// name, so the MP3 is either tagged or exactly as the encoder left it, never half-rewritten. A link in
+// the MP3's place is never followed, and with `expected` given, a name that no longer leads to that very
+// file is left alone. Throws TagWriteError saying why when the tag cannot be written.
 void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
-                 const std::optional<ReplayGain>& replayGain);
+                 const std::optional<ReplayGain>& replayGain,
+                 const std::optional<FileIdentity>& expected = std::nullopt);
 
 } // namespace quenbrook
