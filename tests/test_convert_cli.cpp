@@ -199,6 +199,16 @@ INSTANTIATE_TEST_SUITE_P(
                 {"caf\xef\xbf\xbd.mp3"},
                 "caf\\351.mid -> caf\\351.mp3\n",
                 ""},
+        CliCase{"LineBreakAndErrorInTheName",
+                {{"song\nerror in the night.mid", Song}, {"song\rerror at dawn.mid", Song}},
+                {"song\nerror in the night.mid", "song\rerror at dawn.mid"},
+                "",
+                0,
+                {"song\nerror in the night.mp3", "song\rerror at dawn.mp3"},
+                {},
+                "song\\nerror in the night.mid -> song\\nerror in the night.mp3\n"
+                "song\\rerror at dawn.mid -> song\\rerror at dawn.mp3\n",
+                "2 converted, 0 failed"},
         CliCase{"MissingFileNamedWithReason", {}, {"gone.mid"}, "", 1, {}, {"gone.mp3"}, "", "gone.mid: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -382,7 +392,8 @@ std::string LongSong(int minutes)
            events;
 }
 
-// Processes whose command line mentions `text`: an encoder left behind would name its MP3 there.
+// Processes whose command line or open files mention `text`: an encoder left behind would have its MP3
+// open.
 std::vector<std::string> ProcessesMentioning(const std::string& text)
 {
     std::vector<std::string> found;
@@ -393,6 +404,14 @@ std::vector<std::string> ProcessesMentioning(const std::string& text)
         const std::string commandLine = ReadAll(entry.path().string() + "/cmdline");
         if (commandLine.find(text) != std::string::npos)
             found.push_back(name + ": " + commandLine);
+        std::error_code unreadable;
+        for (fs::directory_iterator fd(entry.path() / "fd", unreadable), end; !unreadable && fd != end;
+             fd.increment(unreadable)) {
+            std::error_code gone;
+            const std::string target = fs::read_symlink(fd->path(), gone).string();
+            if (!gone && target.find(text) != std::string::npos)
+                found.push_back(name + ": " + commandLine + " has " + target + " open");
+        }
     }
     return found;
 }

@@ -172,14 +172,16 @@ TEST_F(EngineEndToEndTest, DestinationNamesReachTheEncoderWhole)
 {
     const fs::path previous = fs::current_path();
     fs::current_path(dir.Path());
+    // lame echoes the name on its error output: a line break in it starts no complaint.
     for (const std::string name :
-         {"with space.mp3", "a \"quoted\" name.mp3", "-leading-dash.mp3", "ünïcødé 音楽.mp3"}) {
+         {"with space.mp3", "a \"quoted\" name.mp3", "-leading-dash.mp3", "ünïcødé 音楽.mp3",
+          "song\nerror in the night.mp3", "song\rfatal error at dawn.mp3"}) {
         EXPECT_TRUE(ConvertFile(engine, Short, name, nullptr)) << name << ": " << engine.LastError();
         EXPECT_TRUE(fs::is_regular_file(dir.Path() / name)) << name;
         EXPECT_FALSE(DecodeMp3((dir.Path() / name).string()).empty()) << name;
     }
     fs::current_path(previous);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 4);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 6);
 }
 
 TEST_F(EngineEndToEndTest, BadMidiFilesAreRefusedWithTheirReason)

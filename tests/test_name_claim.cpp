@@ -1,5 +1,6 @@
 // Destination names claimed on disk: two processes that choose a name for the same song at the same moment
-// each end up with a file of their own, and a failed conversion gives back only what it created.
+// each end up with a file of their own, a failed conversion gives back only what it created, and the
+// encoder writes into the claimed file whatever its name comes to lead to.
 
 #include "DestinationClaim.h"
 #include "Mp3Decode.h"
@@ -8,12 +9,17 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <poll.h>
 #include <set>
 #include <sstream>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace quenbrook;
@@ -125,5 +131,73 @@ TEST(NameClaimTest, ReleasingTakesBackOnlyAnEmptyFileOfOurOwn)
     EXPECT_TRUE(impossible.path.empty());
     EXPECT_NE(impossible.error.find("No such file or directory"), std::string::npos) << impossible.error;
 }
+
+// Someone who may write to the output folder and puts another file under the claimed name the moment it
+// appears: the claimed file is moved aside and `replacement` takes its name.
+struct Swap
+{
+    const char* name;
+    bool link; // a link to an outside file, else a file of its own
+};
+
+std::ostream& operator<<(std::ostream& out, const Swap& swap)
+{
+    return out << swap.name;
+}
+
+class NameSwapTest : public testing::TestWithParam<Swap>
+{
+};
+
+TEST_P(NameSwapTest, EncoderWritesTheClaimedFileNotTheNewName)
+{
+    TempDir dir;
+    fs::create_directories(dir.Path() / "out");
+    fs::copy_file(Data + "/short.mid", dir / "song.mid");
+    const std::string outside = "someone's precious file\n";
+    std::ofstream(dir / "outside.txt") << outside;
+
+    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, (dir / "out").c_str(), IN_CREATE), 0);
+    std::atomic<bool> swapped{false};
+    std::thread swapper([&] {
+        alignas(inotify_event) char buffer[4096];
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!swapped && std::chrono::steady_clock::now() < deadline) {
+            pollfd ready{watch, POLLIN, 0};
+            if (poll(&ready, 1, 100) <= 0)
+                continue;
+            const ssize_t got = read(watch, buffer, sizeof buffer);
+            for (ssize_t at = 0; at < got;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                if (event->len == 0 || std::string(event->name) != "song.mp3" || swapped)
+                    continue;
+                fs::rename(dir / "out/song.mp3", dir / "moved.mp3");
+                if (GetParam().link)
+                    fs::create_symlink(dir / "outside.txt", dir / "out/song.mp3");
+                else
+                    std::ofstream(dir / "out/song.mp3") << outside;
+                swapped = true;
+            }
+        }
+    });
+    const ProcessResult result = RunProcess(
+        {Converter, "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "-o", dir / "out", dir / "song.mid"});
+    swapper.join();
+    close(watch);
+
+    ASSERT_TRUE(swapped);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::ifstream outsideNow(GetParam().link ? dir / "outside.txt" : dir / "out/song.mp3");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outsideNow), {}), outside);
+    EXPECT_GT(Seconds(DecodeMp3(dir / "moved.mp3")), 1.0) << "the music is in the file the converter created";
+    EXPECT_NE(result.err.find("left alone"), std::string::npos) << result.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, NameSwapTest,
+                         testing::Values(Swap{"LinkToAnOutsideFile", true}, Swap{"AnotherFile", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

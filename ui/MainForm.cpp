@@ -336,10 +336,11 @@ const ConversionEngine& TMainForm::CurrentEngine() const
     return AudioEngineInstance;
 }
 
-bool TMainForm::ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc)
+bool TMainForm::ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc,
+                            int DestinationFd)
 {
     return quenbrook::ConvertFile(CurrentEngine(), Source.toStdString(), Destination.toStdString(),
-                                  ProgressProc);
+                                  ProgressProc, {EncoderOptions}, DestinationFd);
 }
 
 QString TMainForm::LastConversionError() const

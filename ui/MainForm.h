@@ -69,7 +69,9 @@ class TMainForm : public QWidget
     int Tag = 0;
 
     // Converts one MIDI file into one MP3 file with the started audio engine; false when it failed.
-    bool ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc);
+    // DestinationFd: the claimed destination, open; the encoder writes through it rather than by name.
+    bool ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc,
+                     int DestinationFd = -1);
     // Why the last ConvertFile failed, as the engine tells it; empty when the engine gave no reason.
     QString LastConversionError() const;
     // The engine ConvertFile uses; null (the default) is the started audio engine. Lets tests script one.

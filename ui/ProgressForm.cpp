@@ -233,7 +233,7 @@ void TProgressForm::RunBatch()
         // A long name gives way in its middle; the counter after it stays in sight.
         lblCurFile->SetElidedText(caption, QStringLiteral(" (%1 of %2):").arg(counter).arg(total));
 
-        if (!claim.path.empty() && Owner.ConvertFile(source, destination, UpdateProgress)) {
+        if (!claim.path.empty() && Owner.ConvertFile(source, destination, UpdateProgress, claim.file.Get())) {
             Owner.DeleteItem(index);
             Owner.UpdateControlsOnListChange();
         } else {
