@@ -2,6 +2,7 @@
 
 #include "DecodingStream.h"
 #include "Mp3TagWriter.h"
+#include "SilenceLimits.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
 #include "WavHeader.h"
@@ -130,6 +131,8 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         return 0;
     try {
         MidiSong song = ReadMidiFile(source, DecodingStream::SampleRate);
+        LimitSilence(song, SilenceLimits::ForSampleRate(DecodingStream::SampleRate, settings_.keepSilence),
+                     DecodingStream::SampleRate);
         warnings_ = song.warnings;
         const StreamHandle handle = nextHandle_++;
         if (nextHandle_ == 0)

@@ -26,6 +26,8 @@ struct AudioEngineSettings
     int renderThreads = 1;
     // An ID3v2.3 tag (title, copyright, comment, lyrics, ReplayGain) on every MP3 that converted completely.
     bool writeTags = true;
+    // Keep silent stretches over a minute inside songs as they are instead of shortening them to a minute.
+    bool keepSilence = false;
 };
 
 // The real engine: songs rendered by one FluidSynth synthesizer (the SoundFont is loaded once, at the

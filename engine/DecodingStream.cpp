@@ -16,6 +16,11 @@ DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit)
     : song_(std::move(song)), synth_(synth)
 {
     synth_.Reset();
+    const auto lastNoteOn = std::find_if(song_.events.rbegin(), song_.events.rend(), [](const MidiEvent& e) {
+        return (e.status & 0xF0) == 0x90 && e.data2 > 0;
+    });
+    if (lastNoteOn != song_.events.rend())
+        lastNoteOn_ = lastNoteOn->sample;
     if (limit) {
         limiter_.emplace(SampleRate, LimiterCeiling);
         // Prime the look-ahead so that output frame n is always input frame n.
@@ -92,16 +97,19 @@ void DecodingStream::RenderInput(float* interleaved, std::int64_t frames)
     WatchTail(interleaved, first, frames);
 }
 
-// Finds the end of the stream: 200 ms below -80 dBFS after the release, or the cap.
+// Finds the end of the stream: 200 ms below -80 dBFS after the release, 4 s of it after the last Note On,
+// or the cap.
 void DecodingStream::WatchTail(const float* interleaved, std::int64_t firstFrame, std::int64_t frames)
 {
     for (std::int64_t i = 0; i < frames && !endFrame_; ++i) {
         const std::int64_t frame = firstFrame + i;
-        if (frame < song_.endSample)
+        if (frame < lastNoteOn_)
             continue;
         const float peak = std::max(std::fabs(interleaved[2 * i]), std::fabs(interleaved[2 * i + 1]));
         quietRun_ = peak < QuietLevel ? quietRun_ + 1 : 0;
-        if (quietRun_ >= QuietFramesToEnd || frame + 1 >= song_.endSample + TailCapFrames)
+        const bool released =
+            frame + 1 >= song_.endSample + QuietFramesToEnd && quietRun_ >= QuietFramesToEnd;
+        if (released || quietRun_ >= RestFrames || frame + 1 >= song_.endSample + TailCapFrames)
             endFrame_ = frame + 1;
     }
 }

@@ -4,6 +4,7 @@
 #include "LoudnessMeter.h"
 #include "MidiFile.h"
 #include "PeakLimiter.h"
+#include "SilenceLimits.h"
 
 #include <cstdint>
 #include <memory>
@@ -16,8 +17,10 @@ class SoundFontSynth;
 
 // The rendered audio of one song as 16-bit stereo PCM, pulled block by block. Events reach the synthesizer
 // at their own sample; at the song's end the pedals are released and every note is turned off, and the
-// stream goes on until the sound has stayed below -80 dBFS for 200 ms (at most 10 s). Until that point is
-// found, Length() assumes the full 10 s; from then on it is exact.
+// stream goes on until the sound has stayed below -80 dBFS for 200 ms (at most 10 s). After the last Note
+// On, 4 s below -80 dBFS end it too, however far off the song's end still is: a note held past the point
+// where its sound died away adds no silence. Until the end is found, Length() assumes the full 10 s after
+// the song's end; from then on it is exact.
 class DecodingStream
 {
   public:
@@ -26,6 +29,7 @@ class DecodingStream
     static constexpr int BytesPerFrame = 4;
     static constexpr std::int64_t TailCapFrames = 10LL * SampleRate;
     static constexpr std::int64_t QuietFramesToEnd = SampleRate / 5;
+    static constexpr std::int64_t RestFrames = std::int64_t{RestAfterSoundSeconds} * SampleRate;
     static constexpr float QuietLevel = 1.0e-4f; // -80 dBFS
     // A song the cap cuts off fades out over its last 50 ms instead of stopping mid-wave.
     static constexpr std::int64_t CapFadeFrames = SampleRate / 20;
@@ -63,6 +67,7 @@ class DecodingStream
     std::size_t nextEvent_ = 0;
     std::int64_t inputFrame_ = 0;  // frames rendered by the synthesizer
     std::int64_t outputFrame_ = 0; // frames delivered
+    std::int64_t lastNoteOn_ = 0;  // where the quiet test starts
     bool released_ = false;
     std::int64_t quietRun_ = 0;
     std::optional<std::int64_t> endFrame_;

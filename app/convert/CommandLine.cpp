@@ -43,6 +43,7 @@ const std::vector<Option>& Options()
         {0, "soundfont", true, [](CommandLine& c, const std::string& v) { c.soundFont = v; }},
         {'q', "quiet", false, [](CommandLine& c, const std::string&) { c.quiet = true; }},
         {0, "no-tags", false, [](CommandLine& c, const std::string&) { c.writeTags = false; }},
+        {0, "keep-silence", false, [](CommandLine& c, const std::string&) { c.keepSilence = true; }},
         {0, "files-from", true,
          [](CommandLine& c, const std::string& v) {
              c.hasFilesFrom = true;
@@ -161,6 +162,8 @@ Options:
                           ("-": read the list from standard input).
   -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
   --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
+  --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
+                          minute, with a warning).
   -q, --quiet             Print nothing but errors.
   -h, --help              Show this help and exit.
   -v, --version           Show the version and exit.

@@ -24,6 +24,7 @@ struct CommandLine
     std::string soundFont;    // empty: not given
     bool quiet = false;
     bool writeTags = true;
+    bool keepSilence = false;
     bool hasFilesFrom = false;
     std::string filesFrom; // "-" is standard input
     bool nulSeparated = false;

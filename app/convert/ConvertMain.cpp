@@ -157,6 +157,7 @@ int main(int argc, char* argv[])
     options.engine.encoderPath = FindEncoder(appPath);
     options.encoderOptions = line.encoderOptions;
     options.engine.writeTags = line.writeTags;
+    options.engine.keepSilence = line.keepSilence;
     if (line.hasOutputFolder) {
         if (line.outputFolder.empty() || !IsFolder(line.outputFolder))
             return ReportUsageError("the output folder \"" + EscapedName(line.outputFolder) +

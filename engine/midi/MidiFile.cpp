@@ -3,6 +3,7 @@
 #include "ByteReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -91,13 +92,27 @@ struct TrackEvent
     std::uint8_t data2 = 0;
 };
 
+// Where one event of a track began, for taking back the events read just before damage.
+struct EventMark
+{
+    std::size_t offset = 0;       // byte of its delta time
+    std::uint64_t tickBefore = 0; // the track's time before its delta
+    std::uint64_t tick = 0;       // its own time
+    std::size_t eventsBefore = 0; // Track::events' size before it
+};
+
 struct Track
 {
     std::vector<TrackEvent> events; // channel messages, complete sysex messages and tempo changes
     std::uint64_t endTick = 0;      // tick of the last event of any kind, End of Track included
     bool hasEvents = false;
     std::optional<std::string> damage; // why the track was read only up to some byte
+    // In a track that was damaged or cut short: the last events read before that, oldest first.
+    std::vector<EventMark> lastEvents;
 };
+
+// How far back from damage an event can be and still count as part of it.
+constexpr std::size_t EventsBeforeDamage = 8;
 
 // What the reader tells a person about skipped bytes. A file full of stray bytes must not flood the output.
 class WarningList
@@ -146,21 +161,36 @@ class TrackParser
         } catch (const TrackCutShort&) {
             warnings_.add(track() + " ends in the middle of the event at byte " +
                           std::to_string(eventStart_) + "; that event is skipped");
+            keepLastEvents();
         } catch (const TrackDamaged& damage) {
             track_.damage =
                 track() + " is damaged at byte " + std::to_string(damage.offset) + ": " + damage.what;
             warnings_.add(*track_.damage + "; the rest of the track is skipped");
+            keepLastEvents();
         }
         flushPendingSysex();
         return std::move(track_);
     }
 
   private:
+    // The recent events in order, oldest first.
+    // The recent events that were read whole, oldest first.
+    void keepLastEvents()
+    {
+        const std::size_t count = std::min(recentCount_, EventsBeforeDamage);
+        for (std::size_t i = recentCount_ - count; i < recentCount_; ++i)
+            if (recent_[i % EventsBeforeDamage].offset != eventStart_)
+                track_.lastEvents.push_back(recent_[i % EventsBeforeDamage]);
+    }
+
     // False after End of Track.
     bool readEvent()
     {
         eventStart_ = in_.offset();
+        const std::uint64_t tickBefore = tick_;
+        const std::size_t eventsBefore = track_.events.size();
         const std::uint64_t tick = tick_ + readVlq();
+        recent_[recentCount_++ % EventsBeforeDamage] = EventMark{eventStart_, tickBefore, tick, eventsBefore};
         const std::size_t statusOffset = in_.offset();
         const std::uint8_t first = Need(in_.u8());
         if (first != SysexPacket)
@@ -321,6 +351,8 @@ class TrackParser
     Track track_;
     std::uint64_t tick_ = 0;
     std::size_t eventStart_ = 0;
+    std::array<EventMark, EventsBeforeDamage> recent_{};
+    std::size_t recentCount_ = 0;
     std::uint8_t running_ = 0;
     std::vector<std::uint8_t> pending_; // an F0 message waiting for its F7 continuation packets
     bool pendingActive_ = false;
@@ -486,6 +518,95 @@ void PlaceSequential(const std::vector<Track>& tracks, const TimeBase& base, con
     song.endSample = samples.toSample(trackStart);
 }
 
+// The song's tempo changes in playing order, for telling the time of a tick before the events are placed.
+class TempoMap
+{
+  public:
+    TempoMap(const std::vector<Track>& tracks, const TimeBase& base) : base_(base)
+    {
+        for (const Track& track : tracks)
+            for (const TrackEvent& event : track.events)
+                if (event.status == TempoMarker)
+                    changes_.emplace_back(event.tick, event.tempo);
+        std::stable_sort(changes_.begin(), changes_.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+    }
+
+    Units at(std::uint64_t tick) const
+    {
+        TempoClock clock(base_, 0);
+        for (const auto& [changeTick, tempo] : changes_) {
+            if (changeTick >= tick)
+                break;
+            clock.setTempo(changeTick, tempo);
+        }
+        return clock.at(tick);
+    }
+
+    std::uint64_t unitsPerSecond() const { return base_.unitsPerSecond; }
+
+  private:
+    TimeBase base_;
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> changes_;
+};
+
+// "2 h 5 min", "7 min 12 s", "42 s".
+std::string Duration(std::uint64_t seconds)
+{
+    if (seconds >= 3600)
+        return std::to_string(seconds / 3600) + " h " + std::to_string(seconds / 60 % 60) + " min";
+    if (seconds >= 60)
+        return std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
+    return std::to_string(seconds) + " s";
+}
+
+// A damaged delta time can throw the events read just before the damage is noticed hours ahead: a flipped
+// bit makes a delta swallow the status byte after it, and the bytes read in step after that pass for
+// events until one cannot. So in a track that is damaged or cut short, an event among the last few before
+// the damage whose own delta jumps more than a minute past the end of every other track is taken as part of
+// the damage and dropped, with everything after it.
+void DropEventsThrownPastTheSong(std::vector<Track>& tracks, const TimeBase& base, WarningList& warnings)
+{
+    if (std::all_of(tracks.begin(), tracks.end(), [](const Track& t) { return t.lastEvents.empty(); }))
+        return;
+    const TempoMap tempo(tracks, base);
+    const Units jump = Units{60} * tempo.unitsPerSecond();
+    const auto longerThanJump = [&](std::uint64_t fromTick, std::uint64_t toTick) {
+        const Units from = tempo.at(fromTick);
+        const Units to = tempo.at(toTick);
+        return to > from && to - from > jump;
+    };
+    // First the events whose own delta jumps that far, and where each track ends without them.
+    std::vector<const EventMark*> jumps(tracks.size(), nullptr);
+    std::vector<std::uint64_t> ends(tracks.size());
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        for (const EventMark& mark : tracks[t].lastEvents)
+            if (!jumps[t] && longerThanJump(mark.tickBefore, mark.tick))
+                jumps[t] = &mark;
+        ends[t] = jumps[t] ? jumps[t]->tickBefore : tracks[t].endTick;
+    }
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        if (!jumps[t])
+            continue;
+        const EventMark mark = *jumps[t];
+        std::uint64_t restEnd = mark.tickBefore;
+        for (std::size_t other = 0; other < tracks.size(); ++other)
+            if (other != t)
+                restEnd = std::max(restEnd, ends[other]);
+        if (!longerThanJump(restEnd, mark.tick))
+            continue;
+        warnings.add("track " + std::to_string(t + 1) + ": the event at byte " + std::to_string(mark.offset) +
+                     " would play " +
+                     Duration(static_cast<std::uint64_t>((tempo.at(mark.tick) - tempo.at(restEnd)) /
+                                                         tempo.unitsPerSecond())) +
+                     " after the rest of the song, just before the damage; it is dropped with it");
+        tracks[t].events.resize(mark.eventsBefore);
+        tracks[t].endTick = mark.tickBefore;
+    }
+    for (Track& track : tracks)
+        track.lastEvents.clear();
+}
+
 // Sized up front: on the largest files a growing vector would briefly hold twice the events.
 std::size_t CountPlayable(const std::vector<Track>& tracks)
 {
@@ -569,6 +690,9 @@ MidiSong ParseSmf(ByteReader in, int sampleRate)
     {
         WarningList warnings(song.warnings);
         tracks = ReadTracks(in, header.trackCount, song, warnings);
+        // Format 2's tracks are songs of their own, one after another: no track is past another.
+        if (header.format != 2)
+            DropEventsThrownPastTheSong(tracks, header.timeBase, warnings);
     }
     if (tracks.empty())
         throw MidiFileError(header.trackCount == 0 ? "the file holds no track (its header declares none)"

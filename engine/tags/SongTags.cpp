@@ -1,9 +1,12 @@
 #include "SongTags.h"
 
+#include "EastAsianText.h"
 #include "MidiTextEncoding.h"
 #include "PlaceholderNames.h"
 
 #include <map>
+#include <optional>
+#include <string_view>
 
 namespace quenbrook {
 namespace {
@@ -31,9 +34,12 @@ std::string Trimmed(const std::string& text)
 
 // UTF-8 with line breaks as "\n" and no other control characters: sequencers pad with NULs, and a NUL
 // would end the text early in the tag.
-std::string Decoded(const std::string& bytes)
+std::string Decoded(const std::string& bytes, std::optional<EastAsianEncoding> encoding = std::nullopt)
 {
-    const std::string utf8 = MidiTextToUtf8(bytes);
+    std::optional<std::string> eastAsian;
+    if (encoding)
+        eastAsian = DecodeEastAsian(bytes, *encoding);
+    const std::string utf8 = eastAsian ? *eastAsian : MidiTextToUtf8(bytes);
     std::string out;
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
@@ -92,11 +98,12 @@ bool HasKarExtension(const std::string& path)
 }
 
 // Karaoke syllables carry their own spaces; "\" opens a paragraph and "/" a line.
-std::string JoinedLyrics(const std::vector<const MidiText*>& syllables)
+std::string JoinedLyrics(const std::vector<const MidiText*>& syllables,
+                         std::optional<EastAsianEncoding> encoding)
 {
     std::string lyrics;
     for (const MidiText* syllable : syllables) {
-        std::string text = Decoded(syllable->bytes);
+        std::string text = Decoded(syllable->bytes, encoding);
         if (!text.empty() && (text.front() == '\\' || text.front() == '/')) {
             lyrics += text.front() == '\\' ? "\n\n" : "\n";
             text.erase(0, 1);
@@ -140,40 +147,72 @@ std::vector<const MidiText*> KaraokeSyllables(const std::vector<MidiText>& texts
     return syllables;
 }
 
+// A title read as Windows-1252 that is likely something else: a byte that code page leaves undefined, or
+// high bytes side by side that are not two accented letters ("Größe"), as double-byte text has them.
+bool LooksMisread(const std::string& bytes, std::optional<EastAsianEncoding> encoding)
+{
+    if (encoding || IsValidUtf8(bytes))
+        return false;
+    const auto isLetter = [](unsigned char c) { return c >= 0xC0 && c != 0xD7 && c != 0xF7; };
+    int run = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
+            return true;
+        run = c >= 0x80 ? run + 1 : 0;
+        if (run >= 4 || (run >= 2 && (!isLetter(c) || !isLetter(static_cast<unsigned char>(bytes[i - 1])))))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 SongTags CollectSongTags(const std::vector<MidiText>& texts, const std::string& sourcePath)
 {
+    std::vector<std::string_view> allBytes;
+    for (const MidiText& text : texts)
+        allBytes.emplace_back(text.bytes);
+    const std::optional<EastAsianEncoding> encoding = DetectEastAsianEncoding(allBytes);
+
     SongTags tags;
     bool karaoke = HasKarExtension(sourcePath);
-    bool named = false;
+    const std::string* trackName = nullptr;
+    const std::string* karaokeTitle = nullptr;
     std::vector<const MidiText*> lyricEvents;
     for (const MidiText& text : texts) {
-        if (text.type == TrackName && text.track == 1 && !named) {
-            tags.title = OneLine(Decoded(text.bytes));
-            named = true;
+        if (text.type == TrackName && text.track == 1 && !trackName) {
+            trackName = &text.bytes;
         } else if (text.type == CopyrightNotice && tags.copyright.empty()) {
-            tags.copyright = OneLine(Decoded(text.bytes));
+            tags.copyright = OneLine(Decoded(text.bytes, encoding));
         } else if (text.type == Lyric) {
             lyricEvents.push_back(&text);
         } else if (text.type == TextEvent && IsKaraokeIdentification(text.bytes)) {
             karaoke = true;
+            // Soft Karaoke's first "@T" line is the song's title (later ones name the artist); its first
+            // track is named "Soft Karaoke" by the format.
+            if (!karaokeTitle && text.bytes.rfind("@T", 0) == 0)
+                karaokeTitle = &text.bytes;
         }
     }
-    if (IsPlaceholderTrackName(tags.title))
+    const std::string titleBytes = karaokeTitle ? karaokeTitle->substr(2)
+                                   : trackName  ? *trackName
+                                                : std::string();
+    tags.title = OneLine(Decoded(titleBytes, encoding));
+    if (IsPlaceholderTrackName(tags.title) || LooksMisread(titleBytes, encoding))
         tags.title = OneLine(Decoded(BaseName(sourcePath)));
 
     std::vector<const MidiText*> syllables = lyricEvents;
     if (syllables.empty() && karaoke)
         syllables = KaraokeSyllables(texts);
-    tags.lyrics = JoinedLyrics(syllables);
+    tags.lyrics = JoinedLyrics(syllables, encoding);
 
     // The first track's remarks, unless they are the lyrics themselves.
     const bool firstTrackSings = !syllables.empty() && lyricEvents.empty() && syllables.front()->track == 1;
     for (const MidiText& text : texts) {
         if (text.type != TextEvent || text.track != 1 || firstTrackSings || IsKaraokeHeader(text.bytes))
             continue;
-        const std::string line = OneLine(Decoded(text.bytes));
+        const std::string line = OneLine(Decoded(text.bytes, encoding));
         if (line.empty())
             continue;
         if (!tags.comment.empty())
