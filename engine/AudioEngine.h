@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ConversionEngine.h"
+#include "LoudnessMeter.h"
 #include "SongTags.h"
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,13 @@ struct AudioEngineSettings
     int renderThreads = 1;
     // An ID3v2.3 tag (title, copyright, comment, lyrics, ReplayGain) on every MP3 that converted completely.
     bool writeTags = true;
+};
+
+// What the engine measured of the song whose stream was freed last.
+struct FinishedStreamFigures
+{
+    std::optional<TrackLoudness> loudness; // of the whole song; only measured when the MP3 is tagged
+    double encoderCpuSeconds = 0;          // the encoder process's user and system time
 };
 
 // The real engine: songs rendered by one FluidSynth synthesizer (the SoundFont is loaded once, at the
@@ -59,6 +68,7 @@ class AudioEngine final : public ConversionEngine
     bool StreamFree(StreamHandle stream) noexcept override;
     std::string LastError() const override { return lastError_; }
     std::vector<std::string> Warnings() const override { return warnings_; }
+    const FinishedStreamFigures& LastFinished() const { return lastFinished_; }
 
   private:
     DecodingStream* Find(StreamHandle stream);
@@ -81,6 +91,7 @@ class AudioEngine final : public ConversionEngine
     std::string synthError_; // why the SoundFont could not be loaded; not retried until the next start
     std::string lastError_;
     std::vector<std::string> warnings_;
+    FinishedStreamFigures lastFinished_;
 };
 
 // Where the encoder is: `lame` beside the executable first, else the bare name for a PATH lookup.
