@@ -119,6 +119,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
 {
     lastError_.clear();
     warnings_.clear();
+    lastFinished_ = {};
     if (!started_) {
         lastError_ = "the audio engine is not started";
         return 0;
@@ -140,6 +141,8 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         std::optional<PendingTag> tag;
         if (settings_.writeTags)
             tag = PendingTag{CollectSongTags(song.texts, source), {}, {}};
+        if (tag)
+            tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
         streams_.emplace(handle,
                          std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter));
         if (tag)
@@ -242,8 +245,12 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         return false;
     bool encoderFinished = true;
     const bool decodedToEnd = !found->second->IsActive();
+    lastFinished_ = {};
+    if (decodedToEnd && found->second->loudness)
+        lastFinished_.loudness = found->second->loudness->Result();
     if (found->second->encoder) {
         encoderFinished = found->second->encoder->Finish(decodedToEnd);
+        lastFinished_.encoderCpuSeconds = found->second->encoder->CpuSeconds();
         if (!encoderFinished && lastError_.empty())
             lastError_ = found->second->encoder->Error();
         if (encoderFinished) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionEngine.h"
+#include "LoudnessMeter.h"
 #include "Mp3TagWriter.h"
 #include "SongTags.h"
 
@@ -28,6 +29,13 @@ struct AudioEngineSettings
     bool writeTags = true;
     // Keep silent stretches over a minute inside songs as they are instead of shortening them to a minute.
     bool keepSilence = false;
+};
+
+// What the engine measured of the song whose stream was freed last.
+struct FinishedStreamFigures
+{
+    std::optional<TrackLoudness> loudness; // of the whole song; only measured when the MP3 is tagged
+    double encoderCpuSeconds = 0;          // the encoder process's user and system time
 };
 
 // The real engine: songs rendered by one FluidSynth synthesizer (the SoundFont is loaded once, at the
@@ -63,6 +71,7 @@ class AudioEngine final : public ConversionEngine
     bool StreamFree(StreamHandle stream) noexcept override;
     std::string LastError() const override { return lastError_; }
     std::vector<std::string> Warnings() const override { return warnings_; }
+    const FinishedStreamFigures& LastFinished() const { return lastFinished_; }
 
   private:
     DecodingStream* Find(StreamHandle stream);
@@ -86,6 +95,7 @@ class AudioEngine final : public ConversionEngine
     std::string synthError_; // why the SoundFont could not be loaded; not retried until the next start
     std::string lastError_;
     std::vector<std::string> warnings_;
+    FinishedStreamFigures lastFinished_;
 };
 
 // Where the encoder is: `lame` beside the executable first, else the bare name for a PATH lookup.

@@ -77,9 +77,9 @@ void BatchInputs::Add(const std::string& path)
     if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         AddFolder(path);
     } else if (IsMidiName(path)) {
-        AddJob(path, {}); // the conversion says what is wrong with it, if anything
+        AddJob(path, {}, path); // the conversion says what is wrong with it, if anything
     } else if (HasMidiContent(path)) {
-        AddJob(path, {});
+        AddJob(path, {}, path);
     } else if (access(path.c_str(), F_OK) != 0) {
         AddFailure(path, std::strerror(errno));
     } else {
@@ -145,12 +145,14 @@ void BatchInputs::AddFolder(const std::string& root)
         AddFailure(root, "a folder with no MIDI files (.mid, .midi, .kar, .rmi) in it");
     std::sort(found.begin(), found.end());
     for (const auto& [path, subfolder] : found)
-        AddJob(path, subfolder);
+        AddJob(path, subfolder, subfolder + fs::path(path).filename().string());
 }
 
-void BatchInputs::AddJob(const std::string& path, const std::string& outputSubfolder)
+void BatchInputs::AddJob(const std::string& path, const std::string& outputSubfolder,
+                         const std::string& shardKey)
 {
-    if (!seen_.insert(IdentityOf(path)).second)
+    // A file named twice lands in the shard of its first naming, the same on every machine.
+    if (!seen_.insert(IdentityOf(path)).second || !InShard(shardKey, shard_))
         return;
     BatchJob& job = jobs_.emplace_back();
     job.source = path;
@@ -159,6 +161,8 @@ void BatchInputs::AddJob(const std::string& path, const std::string& outputSubfo
 
 void BatchInputs::AddFailure(const std::string& path, const std::string& error)
 {
+    if (!InShard(path, shard_))
+        return;
     BatchJob& job = jobs_.emplace_back();
     job.source = path;
     job.error = error;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BatchJob.h"
+#include "ShardSelection.h"
 
 #include <deque>
 #include <set>
@@ -25,15 +26,20 @@ class BatchInputs
     // std::runtime_error when the list cannot be read.
     void AddListedIn(const std::string& listPath, bool nulSeparated);
 
+    // From now on, keeps only the sources of `shard` (failures to read an input included).
+    void KeepShard(const Shard& shard) { shard_ = shard; }
+
     std::deque<BatchJob>& Jobs() { return jobs_; }
 
   private:
     void AddFolder(const std::string& root);
-    void AddJob(const std::string& path, const std::string& outputSubfolder);
+    // `shardKey`: the path relative to the folder the file was found in, or as it was named.
+    void AddJob(const std::string& path, const std::string& outputSubfolder, const std::string& shardKey);
     void AddFailure(const std::string& path, const std::string& error);
 
     std::deque<BatchJob> jobs_;
     std::set<std::string> seen_;
+    Shard shard_;
 };
 
 } // namespace quenbrook::cli

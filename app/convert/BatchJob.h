@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,18 @@ struct BatchJob
     std::int64_t estimatedBytes = 0; // audio length expected before rendering (music plus the longest tail)
 
     // Interrupted: stopped by a signal, keeping the music converted so far in `destination` (when not empty).
-    enum class State { Waiting, Running, Converted, Failed, Interrupted };
+    // Skipped: --skip-existing found its finished MP3, `destination`.
+    enum class State { Waiting, Running, Converted, Failed, Interrupted, Skipped };
     std::atomic<State> state{State::Waiting};
     std::atomic<std::int64_t> position{0};
     std::atomic<std::int64_t> size{0};
     std::string error;                 // set by the worker before state becomes Failed
     std::vector<std::string> warnings; // set by the worker before the state is final
+    // For the report, set by the worker before the state is final.
+    double wallSeconds = 0;
+    double cpuSeconds = 0; // the worker thread's and the encoder's
+    std::optional<double> loudnessLufs;
+    std::optional<double> samplePeak; // 1.0 is full scale
 };
 
 } // namespace quenbrook::cli

@@ -2,10 +2,13 @@
 
 #include "ConvertFile.h"
 #include "DestinationClaim.h"
+#include "ExistingMp3.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <ctime>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -17,9 +20,23 @@ namespace {
 thread_local BatchJob* currentJob = nullptr;
 thread_local const BatchRunner* currentRunner = nullptr;
 thread_local bool cancelApplied = false;
+using Clock = std::chrono::steady_clock;
+thread_local std::optional<Clock::time_point> deadline;
+thread_local bool timedOut = false;
+
+double ThreadCpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9;
+}
 
 void RecordProgress(std::int64_t position, std::int64_t size, bool& cancel)
 {
+    if (deadline && Clock::now() > *deadline) {
+        cancel = true;
+        timedOut = true;
+    }
     if (currentJob != nullptr) {
         currentJob->position.store(position, std::memory_order_relaxed);
         currentJob->size.store(size, std::memory_order_relaxed);
@@ -85,6 +102,9 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
     for (;;) {
         BatchJob* job = nullptr;
         ClaimedDestination claim;
+        Clock::time_point started;
+        double cpuStarted = 0;
+        bool skipped = false;
         {
             std::lock_guard guard(lock_);
             while (next_ < jobs.size() && jobs[next_].state != BatchJob::State::Waiting)
@@ -93,10 +113,29 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
                 break;
             job = &jobs[next_++];
             job->state = BatchJob::State::Running;
+            started = Clock::now();
+            cpuStarted = ThreadCpuSeconds();
             // Names are claimed in the order of the inputs, whatever the number of workers: a job has its
-            // name before the next job is handed out. Nothing is claimed for a job that never starts.
-            claim = ClaimDestination(*job);
+            // name (or is found finished) before the next job is handed out. Nothing is claimed for a job
+            // that never starts.
+            skipped = options_.skipExisting && SkipFinished(*job);
+            if (!skipped)
+                claim = ClaimDestination(*job);
         }
+        const auto measure = [&](double encoderCpuSeconds) {
+            job->wallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+            job->cpuSeconds = ThreadCpuSeconds() - cpuStarted + encoderCpuSeconds;
+        };
+        if (skipped) {
+            measure(0);
+            std::lock_guard guard(lock_);
+            onFinished(*job);
+            continue;
+        }
+        if (options_.timeoutSeconds > 0)
+            deadline = started + std::chrono::duration_cast<Clock::duration>(
+                                     std::chrono::duration<double>(options_.timeoutSeconds));
+        timedOut = false;
         job->destination = claim.path;
         bool converted = false;
         if (claim.path.empty()) {
@@ -108,9 +147,19 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
                                     options_.encoderOptions, claim.file.Get());
             currentJob = nullptr;
             job->warnings = engine.Warnings();
+            if (const auto& loudness = engine.LastFinished().loudness; converted && loudness) {
+                job->loudnessLufs = loudness->integratedLufs;
+                job->samplePeak = loudness->samplePeak;
+            }
+        }
+        deadline.reset();
+        if (!converted && timedOut) {
+            char limit[32];
+            std::snprintf(limit, sizeof limit, "%g", options_.timeoutSeconds);
+            job->error = std::string("took longer than ") + limit + " s (--timeout)";
         }
         // A song cut short by a cancel has no fault of its own: it is unfinished, not failed.
-        const bool interrupted = !converted && cancelApplied;
+        const bool interrupted = !converted && cancelApplied && !timedOut;
         if (!converted && !interrupted && job->error.empty()) {
             job->error = engine.LastError().empty() ? "the conversion did not reach the end of the song"
                                                     : engine.LastError();
@@ -118,6 +167,7 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
             if (job->error.rfind(job->source + ": ", 0) == 0)
                 job->error.erase(0, job->source.size() + 2);
         }
+        measure(claim.path.empty() ? 0 : engine.LastFinished().encoderCpuSeconds);
         std::lock_guard guard(lock_);
         // A name left empty is given back when the run ends, not now: a later song of the same name would
         // take it here with one worker and not with two, and the names would depend on the timing.
@@ -133,6 +183,31 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
     currentRunner = nullptr;
 }
 
+std::string BatchRunner::PlainDestination(const BatchJob& job) const
+{
+    std::string folder = options_.outputFolder;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return DestinationCandidate(job.source, ExtractFileName(job.source), options_.outputFolder.empty(),
+                                folder + job.outputSubfolder);
+}
+
+// Without tags the song's music length is the only measure of a finished MP3 (see ExistingMp3.h).
+bool BatchRunner::SkipFinished(BatchJob& job) const
+{
+    const std::int64_t musicFrames = job.estimatedBytes / 4 - 10LL * 44100;
+    if (!options_.engine.writeTags && job.estimatedBytes <= 0)
+        return false;
+    const auto finished =
+        FindFinishedMp3(PlainDestination(job), job.source, options_.engine.writeTags, musicFrames);
+    if (!finished)
+        return false;
+    job.destination = finished->path;
+    job.position = job.size = finished->frames * 4;
+    job.state = BatchJob::State::Skipped;
+    return true;
+}
+
 ClaimedDestination BatchRunner::ClaimDestination(const BatchJob& job) const
 {
     if (!options_.outputFolder.empty()) {
@@ -143,12 +218,7 @@ ClaimedDestination BatchRunner::ClaimDestination(const BatchJob& job) const
             return unclaimed;
         }
     }
-    std::string folder = options_.outputFolder;
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    return ClaimUniqueFileName(DestinationCandidate(job.source, ExtractFileName(job.source),
-                                                    options_.outputFolder.empty(),
-                                                    folder + job.outputSubfolder));
+    return ClaimUniqueFileName(PlainDestination(job));
 }
 
 } // namespace quenbrook::cli

@@ -19,6 +19,8 @@ struct BatchOptions
     std::string outputFolder; // empty: beside each source
     int jobs = 1;
     std::vector<std::string> encoderOptions{"-V5"};
+    bool skipExisting = false; // a source whose finished MP3 exists is not converted again
+    double timeoutSeconds = 0; // a song that takes longer fails; 0: no limit
 };
 
 // Converts a batch on `jobs` worker threads, each with its own engine. Each destination is created on disk
@@ -38,6 +40,8 @@ class BatchRunner
   private:
     void Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
     ClaimedDestination ClaimDestination(const BatchJob& job) const;
+    std::string PlainDestination(const BatchJob& job) const;
+    bool SkipFinished(BatchJob& job) const;
 
     BatchOptions options_;
     std::atomic<bool> cancelled_{false};

@@ -22,6 +22,16 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
     return value;
 }
 
+// A positive number of seconds, fractions allowed.
+double Seconds(const std::string& option, const std::string& text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1e9)
+        throw UsageError(option + " needs a number of seconds above 0, not \"" + text + "\"");
+    return value;
+}
+
 struct Option
 {
     char shortName; // 0: none
@@ -63,6 +73,16 @@ const std::vector<Option>& Options()
                                   v);
              c.encoderOptions = {"-b", std::to_string(kbps)};
          }},
+        // Long runs: resume, a report per file, shards, a time limit per song.
+        {0, "skip-existing", false, [](CommandLine& c, const std::string&) { c.skipExisting = true; }},
+        {0, "report", true,
+         [](CommandLine& c, const std::string& v) {
+             c.hasReport = true;
+             c.report = v;
+         }},
+        {0, "shard", true, [](CommandLine& c, const std::string& v) { c.shard = ParseShard(v); }},
+        {0, "timeout", true,
+         [](CommandLine& c, const std::string& v) { c.timeoutSeconds = Seconds("--timeout", v); }},
         {'h', "help", false, [](CommandLine& c, const std::string&) { c.help = true; }},
         {'v', "version", false, [](CommandLine& c, const std::string&) { c.version = true; }},
     };
@@ -165,6 +185,21 @@ Options:
   --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
                           minute, with a warning).
   -q, --quiet             Print nothing but errors.
+
+Long runs:
+  --skip-existing         Do not convert a source whose finished MP3 is already there (its plain
+                          name or a numbered one, tagged as finished from that source); an MP3 cut
+                          short is converted again under the next free name.
+  --report <file>         Add one JSON line per file to <file> as each one ends: source, destination,
+                          status (converted, skipped, failed, cancelled), reason, warnings, seconds
+                          of audio, wall and CPU seconds, loudness, peak, SoundFont ("-": standard
+                          output, instead of the "source -> destination" lines).
+  --shard <k>/<n>         Convert only shard k of n (1-based): a stable hash of each source's path
+                          relative to the folder or list it came from picks its shard, so n runs
+                          over the same inputs convert disjoint sets that together are all.
+  --timeout <seconds>     A song whose conversion takes longer fails ("took longer than N s") and
+                          the run goes on (default: no limit).
+
   -h, --help              Show this help and exit.
   -v, --version           Show the version and exit.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ShardSelection.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -31,6 +33,12 @@ struct CommandLine
     std::vector<std::string> encoderOptions{"-V5"};
     bool help = false;
     bool version = false;
+    // Long runs: resume, a report per file, shards, a time limit per song.
+    bool skipExisting = false;
+    bool hasReport = false;
+    std::string report; // "-" is standard output
+    Shard shard;
+    double timeoutSeconds = 0; // 0: none
 };
 
 // Reads argv as bytes; throws UsageError.

@@ -10,6 +10,7 @@
 #include "JobCount.h"
 #include "MidiFile.h"
 #include "ProgressDisplay.h"
+#include "RunReport.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
 
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <ctime>
 #include <future>
+#include <memory>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -165,8 +167,20 @@ int main(int argc, char* argv[])
         options.outputFolder = line.outputFolder;
     }
 
+    options.skipExisting = line.skipExisting;
+    options.timeoutSeconds = line.timeoutSeconds;
+    std::unique_ptr<RunReport> report;
+    if (line.hasReport) {
+        try {
+            report = std::make_unique<RunReport>(line.report, options.engine.soundFontPath);
+        } catch (const std::exception& error) {
+            return ReportUsageError(error.what());
+        }
+    }
+
     const auto started = std::chrono::steady_clock::now();
     BatchInputs inputs;
+    inputs.KeepShard(line.shard);
     for (const std::string& input : line.inputs)
         inputs.Add(input);
     if (line.hasFilesFrom) {
@@ -192,16 +206,24 @@ int main(int argc, char* argv[])
     if (firstSignal.load() != 0)
         runner.Cancel();
 
-    ProgressDisplay display(stdout, stderr, IsDrawableTerminal(STDERR_FILENO), line.quiet);
-    for (const BatchJob& job : batch)
-        if (job.state == BatchJob::State::Failed)
-            display.Finished(job);
-
+    // The report on standard output takes the place of the "source -> destination" lines.
+    const bool reportOnStdout = report && line.report == "-";
+    ProgressDisplay display(reportOnStdout ? nullptr : stdout, stderr, IsDrawableTerminal(STDERR_FILENO),
+                            line.quiet);
     std::mutex displayLock;
+    bool reportFailed = false;
     auto finished = [&](const BatchJob& job) {
         std::lock_guard guard(displayLock);
         display.Finished(job);
+        if (report && !report->Add(job) && !reportFailed) {
+            reportFailed = true;
+            std::fprintf(stderr, "quenbrook-convert: %s\n", report->Error().c_str());
+        }
     };
+    for (const BatchJob& job : batch)
+        if (job.state == BatchJob::State::Failed)
+            finished(job);
+
     // Only this thread takes the stop signals, so a first and a second one are handled in turn; the workers
     // and their encoders never see them.
     sigset_t stopSignals;
@@ -220,13 +242,17 @@ int main(int argc, char* argv[])
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (firstSignal.load() != 0) {
+        if (report)
+            for (const BatchJob& job : batch)
+                if (job.state == BatchJob::State::Waiting || job.state == BatchJob::State::Running)
+                    report->AddNotStarted(job);
         display.Unfinished(batch);
         display.Summary(batch, seconds);
         return ExitBySignal + firstSignal.load();
     }
     display.Summary(batch, seconds);
     for (const BatchJob& job : batch)
-        if (job.state != BatchJob::State::Converted)
+        if (job.state != BatchJob::State::Converted && job.state != BatchJob::State::Skipped)
             return ExitSomeFailed;
-    return ExitConverted;
+    return reportFailed ? ExitSomeFailed : ExitConverted;
 }

@@ -58,6 +58,7 @@ int OverallPercent(const std::deque<BatchJob>& jobs)
         case BatchJob::State::Converted:
         case BatchJob::State::Failed:
         case BatchJob::State::Interrupted:
+        case BatchJob::State::Skipped:
             done += weight;
             break;
         case BatchJob::State::Waiting:
@@ -119,7 +120,10 @@ void ProgressDisplay::Finished(const BatchJob& job)
         // Messages may quote a name too.
         std::fprintf(status_, "%s: %s: %s\n", Program, EscapedName(job.source).c_str(),
                      EscapedName(job.error).c_str());
-    } else if (job.state == BatchJob::State::Converted && !quiet_) {
+    } else if (job.state == BatchJob::State::Skipped && !quiet_) {
+        std::fprintf(status_, "%s: %s: already converted: %s\n", Program, EscapedName(job.source).c_str(),
+                     EscapedName(job.destination).c_str());
+    } else if (job.state == BatchJob::State::Converted && !quiet_ && results_ != nullptr) {
         std::fprintf(results_, "%s -> %s\n", EscapedName(job.source).c_str(),
                      EscapedName(job.destination).c_str());
         std::fflush(results_);
@@ -148,6 +152,7 @@ void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
             break;
         case BatchJob::State::Converted:
         case BatchJob::State::Failed:
+        case BatchJob::State::Skipped:
             break;
         }
     }
@@ -163,7 +168,9 @@ void ProgressDisplay::Summary(const std::deque<BatchJob>& jobs, double seconds)
         return std::count_if(jobs.begin(), jobs.end(),
                              [state](const BatchJob& job) { return job.state == state; });
     };
-    std::fprintf(status_, "%td converted, %td failed, %.1f s\n", count(BatchJob::State::Converted),
+    const auto skipped = count(BatchJob::State::Skipped);
+    std::fprintf(status_, "%td converted, %s%td failed, %.1f s\n", count(BatchJob::State::Converted),
+                 skipped > 0 ? (std::to_string(skipped) + " skipped, ").c_str() : "",
                  count(BatchJob::State::Failed), seconds);
     std::fflush(status_);
 }

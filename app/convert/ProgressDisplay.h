@@ -14,6 +14,7 @@ namespace quenbrook::cli {
 class ProgressDisplay
 {
   public:
+    // `results`: where the "source -> destination" lines go; none when null.
     ProgressDisplay(std::FILE* results, std::FILE* status, bool terminal, bool quiet)
         : results_(results), status_(status), terminal_(terminal), quiet_(quiet)
     {
@@ -25,7 +26,7 @@ class ProgressDisplay
     void Finished(const BatchJob& job);
     // After a cancel: which files were cut short or never started, and what was kept of them.
     void Unfinished(const std::deque<BatchJob>& jobs);
-    // "N converted, M failed, T s".
+    // "N converted, M failed, T s" ("K skipped" too when some were).
     void Summary(const std::deque<BatchJob>& jobs, double seconds);
     // Clears the running lines before the program ends.
     void Close();

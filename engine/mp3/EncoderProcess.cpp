@@ -12,6 +12,7 @@
 #include <spawn.h>
 #include <string_view>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -325,13 +326,16 @@ void EncoderProcess::Reap(bool block)
     if (exited_ || pid_ <= 0)
         return;
     int status = 0;
+    rusage usage{};
     pid_t result;
     do {
-        result = waitpid(pid_, &status, block ? 0 : WNOHANG);
+        result = wait4(pid_, &status, block ? 0 : WNOHANG, &usage);
     } while (result < 0 && errno == EINTR);
     if (result == pid_) {
         exited_ = true;
         status_ = status;
+        const auto seconds = [](const timeval& time) { return time.tv_sec + time.tv_usec / 1e6; };
+        cpuSeconds_ = seconds(usage.ru_utime) + seconds(usage.ru_stime);
         Unregister(pid_);
     }
 }

@@ -44,6 +44,8 @@ class EncoderProcess
     // with status 0 and took every byte.
     bool Finish(bool complete);
     const std::string& Error() const { return error_; }
+    // The processor time the encoder used (user and system), known once it has exited; 0 before.
+    double CpuSeconds() const { return cpuSeconds_; }
     // Ends every running encoder and what it started, at once. Safe in a signal handler.
     static void KillAll() noexcept;
 
@@ -67,6 +69,7 @@ class EncoderProcess
     std::chrono::steady_clock::time_point lastProgress_;
     bool exited_ = false;
     int status_ = 0;
+    double cpuSeconds_ = 0;
     bool failed_ = false;
     std::string program_;
     std::string outputName_;

@@ -1,5 +1,7 @@
 #include "Mp3TagWriter.h"
 
+#include "CompletionMark.h"
+
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/textidentificationframe.h>
@@ -169,6 +171,9 @@ void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
         AddUserText(tag, "REPLAYGAIN_TRACK_GAIN", Formatted("%.2f dB", replayGain->trackGainDb));
         AddUserText(tag, "REPLAYGAIN_TRACK_PEAK", Formatted("%.6f", replayGain->trackPeak));
     }
+    // Latin-1 keeps every byte of the name as it is, whatever its encoding.
+    if (!tags.finishedSource.empty())
+        AddUserText(tag, CompletionMarkName, tags.finishedSource);
     if (tag.isEmpty())
         return;
     const TagLib::ByteVector rendered = tag.render(ID3v2::v3);

@@ -14,6 +14,9 @@ struct SongTags
     std::string copyright;
     std::string comment;
     std::string lyrics;
+    // The source's file name, as its bytes: the mark that says this MP3 was finished from that source
+    // (see CompletionMark.h). Empty: no mark.
+    std::string finishedSource;
 };
 
 // The tags of a song from its text meta events and its file name:

@@ -1,0 +1,142 @@
+#include "RunReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
+#include <unistd.h>
+
+namespace quenbrook::cli {
+namespace {
+
+using Json = nlohmann::json;
+
+bool IsUtf8(const std::string& text)
+{
+    try {
+        (void)Json(text).dump();
+        return true;
+    } catch (const Json::type_error&) {
+        return false;
+    }
+}
+
+std::string Hex(const std::string& bytes)
+{
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string hex;
+    hex.reserve(2 * bytes.size());
+    for (const char byte : bytes) {
+        hex += Digits[static_cast<unsigned char>(byte) >> 4];
+        hex += Digits[static_cast<unsigned char>(byte) & 0x0F];
+    }
+    return hex;
+}
+
+// A name as a JSON string, and its exact bytes beside it when they are not UTF-8.
+void PutName(Json& line, const std::string& field, const std::string& name)
+{
+    line[field] = name;
+    if (!IsUtf8(name))
+        line[field + "_hex"] = Hex(name);
+}
+
+Json NumberOrNull(const std::optional<double>& value)
+{
+    return value ? Json(*value) : Json(nullptr);
+}
+
+const char* StatusOf(BatchJob::State state)
+{
+    switch (state) {
+    case BatchJob::State::Converted:
+        return "converted";
+    case BatchJob::State::Skipped:
+        return "skipped";
+    case BatchJob::State::Interrupted:
+        return "cancelled";
+    default:
+        return "failed";
+    }
+}
+
+} // namespace
+
+std::string ReportLine(const BatchJob& job, const std::string& soundFont, const char* status,
+                       const std::string& reason)
+{
+    Json line = Json::object();
+    PutName(line, "source", job.source);
+    if (job.destination.empty())
+        line["destination"] = nullptr;
+    else
+        PutName(line, "destination", job.destination);
+    line["status"] = status;
+    line["reason"] = reason.empty() ? Json(nullptr) : Json(reason);
+    line["warnings"] = job.warnings;
+    line["audio_seconds"] = static_cast<double>(job.position.load()) / 4.0 / 44100.0;
+    line["wall_seconds"] = job.wallSeconds;
+    line["cpu_seconds"] = job.cpuSeconds;
+    line["loudness_lufs"] = NumberOrNull(job.loudnessLufs);
+    line["sample_peak"] = NumberOrNull(job.samplePeak);
+    PutName(line, "soundfont", soundFont);
+    // Messages and warnings may quote MIDI text or names that are not UTF-8: they are for reading, and
+    // take U+FFFD where a byte is not UTF-8.
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+RunReport::RunReport(const std::string& path, std::string soundFont) : soundFont_(std::move(soundFont))
+{
+    if (path == "-") {
+        fd_ = STDOUT_FILENO;
+        return;
+    }
+    fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd_ < 0)
+        throw std::runtime_error("cannot open the report \"" + path + "\": " + std::strerror(errno));
+    ownsFd_ = true;
+}
+
+RunReport::~RunReport()
+{
+    if (ownsFd_)
+        close(fd_);
+}
+
+bool RunReport::Add(const BatchJob& job)
+{
+    std::string reason = job.error;
+    if (job.state == BatchJob::State::Skipped)
+        reason = "already converted";
+    else if (job.state == BatchJob::State::Interrupted)
+        reason = "the run was stopped while converting";
+    return WriteLine(ReportLine(job, soundFont_, StatusOf(job.state), reason));
+}
+
+bool RunReport::AddNotStarted(const BatchJob& job)
+{
+    return WriteLine(
+        ReportLine(job, soundFont_, "cancelled", "the run was stopped before this file started"));
+}
+
+bool RunReport::WriteLine(const std::string& text)
+{
+    const std::string line = text + "\n";
+    std::lock_guard guard(lock_);
+    std::size_t done = 0;
+    while (done < line.size()) {
+        const ssize_t written = write(fd_, line.data() + done, line.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            error_ = std::string("cannot write the report: ") + std::strerror(errno);
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+} // namespace quenbrook::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "BatchJob.h"
+
+#include <cstdio>
+#include <mutex>
+#include <string>
+
+namespace quenbrook::cli {
+
+// The --report file: one JSON object a line (JSON Lines) per file, written in one write() as the file
+// ends, so that the report is valid at every moment and a killed run leaves only whole lines. A report
+// file that exists is added to, never overwritten: a retried task keeps the record of its first attempt.
+//
+// Names are bytes; JSON carries only Unicode. A name that is valid UTF-8 is written as it is (quotes and
+// control characters escaped by JSON's own rules); one that is not is written with U+FFFD for each bad
+// byte, and its exact bytes go into a second field, "<field>_hex", as hexadecimal digits.
+class RunReport
+{
+  public:
+    // "-" is standard output. Throws std::runtime_error when the file cannot be opened.
+    RunReport(const std::string& path, std::string soundFont);
+    ~RunReport();
+    RunReport(const RunReport&) = delete;
+    RunReport& operator=(const RunReport&) = delete;
+
+    // The line of a job that has ended (converted, skipped, failed or cancelled). Safe from any thread.
+    // False when the line could not be written; Error() says why.
+    bool Add(const BatchJob& job);
+    // The line of a job that a stopped run never started.
+    bool AddNotStarted(const BatchJob& job);
+    const std::string& Error() const { return error_; }
+
+  private:
+    bool WriteLine(const std::string& line);
+
+    int fd_ = -1;
+    bool ownsFd_ = false;
+    std::string soundFont_;
+    std::mutex lock_;
+    std::string error_;
+};
+
+// The report line of `job`, without its line break.
+std::string ReportLine(const BatchJob& job, const std::string& soundFont, const char* status,
+                       const std::string& reason);
+
+} // namespace quenbrook::cli

@@ -1,0 +1,48 @@
+#include "ShardSelection.h"
+
+#include "CommandLine.h"
+
+#include <charconv>
+
+namespace quenbrook::cli {
+namespace {
+
+constexpr int MaxShards = 1'000'000;
+
+bool ParseWhole(std::string_view text, int& value)
+{
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+} // namespace
+
+Shard ParseShard(const std::string& text)
+{
+    const std::size_t slash = text.find('/');
+    Shard shard;
+    if (slash == std::string::npos || !ParseWhole(std::string_view(text).substr(0, slash), shard.index) ||
+        !ParseWhole(std::string_view(text).substr(slash + 1), shard.count))
+        throw UsageError("--shard needs K/N, shard K of N counted from 1 (as 3/8), not \"" + text + "\"");
+    if (shard.count < 1 || shard.count > MaxShards || shard.index < 1 || shard.index > shard.count)
+        throw UsageError("--shard " + text + ": K must be from 1 to N, and N from 1 to " +
+                         std::to_string(MaxShards));
+    return shard;
+}
+
+std::uint64_t Fnv1a64(std::string_view bytes)
+{
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const char byte : bytes) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= 0x100000001b3ULL;
+    }
+    return hash;
+}
+
+bool InShard(std::string_view key, const Shard& shard)
+{
+    return static_cast<int>(Fnv1a64(key) % static_cast<std::uint64_t>(shard.count)) == shard.index - 1;
+}
+
+} // namespace quenbrook::cli

@@ -1,0 +1,597 @@
+// Long runs of quenbrook-convert: resuming with --skip-existing, the --report lines, --shard, --timeout,
+// byte-identical reruns, a run killed half-way and resumed, and the GNU parallel recipe.
+
+#include "CommandLine.h"
+#include "Mp3Decode.h"
+#include "RunProcess.h"
+#include "ShardSelection.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+namespace {
+
+const std::string Converter = QUENBROOK_BIN_DIR "/quenbrook-convert";
+const std::string Data = QUENBROOK_TEST_DATA;
+
+ProcessResult Convert(std::vector<std::string> args, const std::string& workingDir = {})
+{
+    args.insert(args.begin(), {Converter, "--soundfont", QUENBROOK_SMALL_SOUNDFONT});
+    return RunProcess(args, workingDir);
+}
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void Write(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+const std::string Song = ReadAll(Data + "/short.mid");
+
+// Every line of a JSON Lines text, parsed; a line that does not parse fails the test.
+std::vector<Json> ReportLines(const std::string& text)
+{
+    std::vector<Json> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        try {
+            lines.push_back(Json::parse(line));
+        } catch (const Json::exception& error) {
+            ADD_FAILURE() << "not a JSON line: " << line << " (" << error.what() << ")";
+        }
+    }
+    return lines;
+}
+
+// The last line about each source, by the source's file name.
+std::map<std::string, Json> BySource(const std::vector<Json>& lines)
+{
+    std::map<std::string, Json> bySource;
+    for (const Json& line : lines)
+        bySource[fs::path(line["source"].get<std::string>()).filename().string()] = line;
+    return bySource;
+}
+
+// A song of `minutes` minutes: a note on every beat at 120 BPM.
+std::string LongSong(int minutes)
+{
+    std::string events;
+    for (int beat = 0; beat < minutes * 120; ++beat) {
+        const char pitch = static_cast<char>(48 + beat % 24);
+        events += std::string("\x00\x90", 2) + pitch + "\x50";
+        events += std::string("\x83\x60\x80", 3) + pitch + "\x40";
+    }
+    events += std::string("\x00\xFF\x2F\x00", 4);
+    return std::string("MThd\0\0\0\6\0\0\0\1\1\xE0", 14) + "MTrk" +
+           std::string{static_cast<char>(events.size() >> 24), static_cast<char>(events.size() >> 16),
+                       static_cast<char>(events.size() >> 8), static_cast<char>(events.size())} +
+           events;
+}
+
+// --- Resume -------------------------------------------------------------------------------------------
+
+enum class Damage { None, CutInHalf, CutToHeader, Emptied };
+
+struct ResumeCase
+{
+    const char* name;
+    std::vector<std::string> sources;   // under in/, all short.mid
+    std::vector<std::string> firstRun;  // options of a run before; none: no run before
+    Damage damage;                      // done to out/a.mp3 after the first run (or made up when none)
+    std::vector<std::string> resumeRun; // options of the runs with --skip-existing
+    int resumes;                        // how many times that run is made
+    std::map<std::string, std::pair<std::string, std::string>> expected; // source -> status, destination
+};
+
+std::ostream& operator<<(std::ostream& out, const ResumeCase& resumeCase)
+{
+    return out << resumeCase.name;
+}
+
+class ResumeTest : public testing::TestWithParam<ResumeCase>
+{
+};
+
+TEST_P(ResumeTest, SkipsOnlyFinishedMp3s)
+{
+    const ResumeCase& c = GetParam();
+    TempDir dir;
+    for (const std::string& source : c.sources)
+        Write(dir / ("in/" + source), Song);
+    fs::create_directories(dir / "out");
+    if (!c.firstRun.empty()) {
+        std::vector<std::string> args = c.firstRun;
+        args.insert(args.end(), {"-j1", "-o", "out", "in"});
+        ASSERT_EQ(Convert(args, dir.Path()).exitCode, 0);
+    }
+    const std::string a = dir / "out/a.mp3";
+    const std::string finished = ReadAll(a);
+    switch (c.damage) {
+    case Damage::None:
+        break;
+    case Damage::CutInHalf:
+        Write(a, finished.substr(0, finished.size() / 2));
+        break;
+    case Damage::CutToHeader: // what a run killed at once leaves: lame's header and a few frames
+        Write(a, finished.substr(0, 3000));
+        break;
+    case Damage::Emptied: // a name claimed by a run that died before lame wrote anything
+        Write(a, "");
+        break;
+    }
+    const std::string damaged = ReadAll(a);
+
+    ProcessResult result;
+    for (int run = 0; run < c.resumes; ++run) {
+        std::vector<std::string> args = c.resumeRun;
+        args.insert(args.end(), {"-j1", "--skip-existing", "--report", "-", "-o", "out", "in"});
+        result = Convert(args, dir.Path());
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+    }
+    const auto lines = BySource(ReportLines(result.out));
+    ASSERT_EQ(lines.size(), c.expected.size()) << result.out;
+    for (const auto& [source, expected] : c.expected) {
+        const Json& line = lines.at(source);
+        EXPECT_EQ(line["status"], expected.first) << source;
+        EXPECT_EQ(line["destination"], "out/" + expected.second) << source;
+        EXPECT_GT(Seconds(DecodeMp3(dir / ("out/" + expected.second))), 2.0) << source;
+        if (expected.first == "skipped") {
+            EXPECT_NEAR(line["audio_seconds"].get<double>(),
+                        Seconds(DecodeMp3(dir / ("out/" + expected.second))), 0.01);
+        }
+    }
+    if (!c.firstRun.empty() || c.damage != Damage::None) {
+        EXPECT_EQ(ReadAll(a), damaged) << "an existing MP3 was changed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ResumeTest,
+    testing::Values(ResumeCase{"FinishedMp3IsSkipped",
+                               {"a.mid"},
+                               {"-q"},
+                               Damage::None,
+                               {},
+                               1,
+                               {{"a.mid", {"skipped", "a.mp3"}}}},
+                    ResumeCase{"SecondRunOverAFinishedTreeConvertsNothing",
+                               {"a.mid", "b.mid"},
+                               {},
+                               Damage::None,
+                               {},
+                               2,
+                               {{"a.mid", {"skipped", "a.mp3"}}, {"b.mid", {"skipped", "b.mp3"}}}},
+                    ResumeCase{"CutMp3IsConvertedAgain",
+                               {"a.mid"},
+                               {"-q"},
+                               Damage::CutInHalf,
+                               {},
+                               1,
+                               {{"a.mid", {"converted", "a(2).mp3"}}}},
+                    ResumeCase{"EmptyClaimIsConvertedAgain",
+                               {"a.mid"},
+                               {},
+                               Damage::Emptied,
+                               {},
+                               1,
+                               {{"a.mid", {"converted", "a(2).mp3"}}}},
+                    // An untagged MP3 may be a cancelled one: only the mark says the song was finished.
+                    ResumeCase{"UntaggedMp3IsConvertedAgain",
+                               {"a.mid"},
+                               {"--no-tags"},
+                               Damage::None,
+                               {},
+                               1,
+                               {{"a.mid", {"converted", "a(2).mp3"}}}},
+                    // After a resume the finished MP3 is a numbered one; the next run finds it there.
+                    ResumeCase{"ResumedTreeIsSkippedThroughItsNumberedName",
+                               {"a.mid"},
+                               {"-q"},
+                               Damage::CutToHeader,
+                               {},
+                               2,
+                               {{"a.mid", {"skipped", "a(2).mp3"}}}},
+                    // a.kar took a.mp3 and a.mid a(2).mp3: each is matched to its own source by the mark.
+                    ResumeCase{"EachSourceFindsItsOwnMp3",
+                               {"a.kar", "a.mid"},
+                               {"-q"},
+                               Damage::None,
+                               {},
+                               1,
+                               {{"a.kar", {"skipped", "a.mp3"}}, {"a.mid", {"skipped", "a(2).mp3"}}}},
+                    // Without tags, a whole MP3 as long as the music counts as finished.
+                    ResumeCase{"NoTagsSkipsAWholeMp3",
+                               {"a.mid"},
+                               {"--no-tags"},
+                               Damage::None,
+                               {"--no-tags"},
+                               1,
+                               {{"a.mid", {"skipped", "a.mp3"}}}},
+                    ResumeCase{"NoTagsConvertsACutMp3Again",
+                               {"a.mid"},
+                               {"--no-tags"},
+                               Damage::CutInHalf,
+                               {"--no-tags"},
+                               1,
+                               {{"a.mid", {"converted", "a(2).mp3"}}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- The report ---------------------------------------------------------------------------------------
+
+std::string FromHex(const std::string& hex)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2)
+        bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+    return bytes;
+}
+
+TEST(ReportTest, OneLinePerFileWithEveryStatusAndAwkwardNames)
+{
+    TempDir dir;
+    const std::string quoted = "say \"hi\" \\ there.mid";
+    const std::string control = std::string("tab\tbell\a") + "\x01.mid";
+    const std::string latin1 = "caf\xe9.mid"; // not UTF-8
+    for (const std::string& name : {quoted, control, latin1, std::string("done.mid")})
+        Write(dir / ("in/" + name), Song);
+    Write(dir / "in/broken.mid", "not MIDI at all");
+    fs::create_directories(dir / "out");
+    ASSERT_EQ(Convert({"-q", "-o", "out", "in/done.mid"}, dir.Path()).exitCode, 0);
+    // An existing report is added to, never overwritten.
+    Write(dir / "report.jsonl", "{\"earlier\":true}\n");
+
+    const ProcessResult result =
+        Convert({"-j2", "--skip-existing", "--report", "report.jsonl", "-o", "out", "in"}, dir.Path());
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    const std::vector<Json> lines = ReportLines(ReadAll(dir / "report.jsonl"));
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[0], Json::parse("{\"earlier\":true}"));
+
+    std::map<std::string, Json> bySource; // by exact source bytes
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const Json& line = lines[i];
+        const std::string source =
+            line.contains("source_hex") ? FromHex(line["source_hex"]) : line["source"].get<std::string>();
+        bySource[fs::path(source).filename().string()] = line;
+        for (const char* field : {"source", "destination", "status", "reason", "warnings", "audio_seconds",
+                                  "wall_seconds", "cpu_seconds", "loudness_lufs", "sample_peak", "soundfont"})
+            EXPECT_TRUE(line.contains(field)) << field << " missing in " << line.dump();
+        EXPECT_EQ(line["soundfont"], QUENBROOK_SMALL_SOUNDFONT);
+    }
+    ASSERT_EQ(bySource.size(), 5u);
+    for (const std::string& name : {quoted, control, latin1}) {
+        const Json& line = bySource.at(name);
+        EXPECT_EQ(line["status"], "converted") << name;
+        EXPECT_TRUE(line["reason"].is_null());
+        EXPECT_GT(line["audio_seconds"].get<double>(), 2.0);
+        EXPECT_GT(line["wall_seconds"].get<double>(), 0.0);
+        EXPECT_GT(line["cpu_seconds"].get<double>(), 0.0);
+        EXPECT_LT(line["loudness_lufs"].get<double>(), 0.0);
+        EXPECT_GT(line["sample_peak"].get<double>(), 0.0);
+        const std::string destination = line.contains("destination_hex")
+                                            ? FromHex(line["destination_hex"])
+                                            : line["destination"].get<std::string>();
+        EXPECT_GT(Seconds(DecodeMp3(dir / destination)), 2.0) << destination;
+    }
+    EXPECT_EQ(bySource.at(quoted)["source"], "in/" + quoted);
+    EXPECT_EQ(bySource.at(control)["source"], "in/" + control);
+    // Not UTF-8: readable with U+FFFD, exact in hex.
+    EXPECT_EQ(bySource.at(latin1)["source"], "in/caf\xEF\xBF\xBD.mid");
+    EXPECT_EQ(FromHex(bySource.at(latin1)["destination_hex"]), "out/caf\xe9.mp3");
+    EXPECT_FALSE(bySource.at(quoted).contains("source_hex"));
+
+    EXPECT_EQ(bySource.at("done.mid")["status"], "skipped");
+    EXPECT_EQ(bySource.at("done.mid")["destination"], "out/done.mp3");
+    EXPECT_EQ(bySource.at("broken.mid")["status"], "failed");
+    EXPECT_TRUE(bySource.at("broken.mid")["destination"].is_null());
+    EXPECT_FALSE(bySource.at("broken.mid")["reason"].get<std::string>().empty());
+
+    // On standard output the report replaces the "source -> destination" lines.
+    const ProcessResult again = Convert({"--skip-existing", "--report", "-", "-o", "out", "in"}, dir.Path());
+    EXPECT_EQ(again.exitCode, 1);
+    const std::vector<Json> stdoutLines = ReportLines(again.out);
+    ASSERT_EQ(stdoutLines.size(), 5u) << again.out;
+    EXPECT_EQ(std::count_if(stdoutLines.begin(), stdoutLines.end(),
+                            [](const Json& line) { return line["status"] == "skipped"; }),
+              4);
+}
+
+TEST(ReportTest, StoppedRunReportsTheCutAndTheUnstartedFilesAsCancelled)
+{
+    TempDir dir;
+    Write(dir / "long.mid", LongSong(20));
+    Write(dir / "later.mid", Song);
+    const StartedProcess converter =
+        StartProcess({Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "--report", dir / "r.jsonl",
+                      dir / "long.mid", dir / "later.mid"});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::error_code missing;
+    while ((fs::file_size(dir / "long.mp3", missing) < 50000 || missing) &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    kill(converter.pid, SIGINT);
+    EXPECT_EQ(WaitForProcess(converter).exitCode, 130);
+
+    const auto lines = BySource(ReportLines(ReadAll(dir / "r.jsonl")));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines.at("long.mid")["status"], "cancelled");
+    EXPECT_EQ(lines.at("long.mid")["destination"], dir / "long.mp3");
+    EXPECT_GT(lines.at("long.mid")["audio_seconds"].get<double>(), 1.0);
+    EXPECT_EQ(lines.at("later.mid")["status"], "cancelled");
+    EXPECT_TRUE(lines.at("later.mid")["destination"].is_null());
+}
+
+// --- Shards -------------------------------------------------------------------------------------------
+
+TEST(ShardTest, KnownHashesAndAPartitionOfEveryKey)
+{
+    using quenbrook::cli::Fnv1a64;
+    EXPECT_EQ(Fnv1a64(""), 0xcbf29ce484222325ULL);
+    EXPECT_EQ(Fnv1a64("a"), 0xaf63dc4c8601ec8cULL);
+    EXPECT_EQ(Fnv1a64("foobar"), 0x85944171f73967e8ULL);
+    constexpr int Shards = 7;
+    std::array<int, Shards> sizes{};
+    for (int key = 0; key < 7000; ++key) {
+        int owners = 0;
+        for (int k = 1; k <= Shards; ++k)
+            if (quenbrook::cli::InShard("folder/song " + std::to_string(key) + ".mid", {k, Shards})) {
+                ++owners;
+                ++sizes[k - 1];
+            }
+        ASSERT_EQ(owners, 1) << key;
+    }
+    for (const int size : sizes)
+        EXPECT_NEAR(size, 1000, 150);
+}
+
+struct ShardText
+{
+    std::string text;
+    bool valid;
+};
+
+class ShardParseTest : public testing::TestWithParam<ShardText>
+{
+};
+
+TEST_P(ShardParseTest, AcceptsOnlyKOfN)
+{
+    if (GetParam().valid)
+        EXPECT_NO_THROW(quenbrook::cli::ParseShard(GetParam().text));
+    else
+        EXPECT_THROW(quenbrook::cli::ParseShard(GetParam().text), quenbrook::cli::UsageError);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShardParseTest,
+                         testing::Values(ShardText{"1/1", true}, ShardText{"3/8", true},
+                                         ShardText{"8/8", true}, ShardText{"0/8", false},
+                                         ShardText{"9/8", false}, ShardText{"1/0", false},
+                                         ShardText{"3", false}, ShardText{"-1/4", false},
+                                         ShardText{"1/4x", false}, ShardText{"", false},
+                                         ShardText{"a/b", false}));
+
+// The sources a run converted, by their path relative to `root`.
+// `root` as the sources were named: relative names are read from the same folder as the test's own.
+std::set<std::string> ConvertedSources(const std::string& reportText, const fs::path& root)
+{
+    std::set<std::string> sources;
+    for (const Json& line : ReportLines(reportText)) {
+        EXPECT_EQ(line["status"], "converted");
+        sources.insert(fs::relative(line["source"].get<std::string>(), root).string());
+    }
+    return sources;
+}
+
+TEST(ShardTest, ShardsOfATreeAreDisjointAndTogetherAreAllOnAnyMachine)
+{
+    TempDir dir;
+    std::set<std::string> all;
+    for (int i = 0; i < 9; ++i) {
+        const std::string name =
+            (i % 3 == 0 ? "" : "d" + std::to_string(i % 3) + "/") + "s" + std::to_string(i) + ".mid";
+        Write(dir / ("one/" + name), Song);
+        Write(dir / ("elsewhere/two/" + name), Song);
+        all.insert(name);
+    }
+    fs::create_directories(dir / "out");
+    constexpr int Shards = 3;
+    std::set<std::string> united;
+    for (int k = 1; k <= Shards; ++k) {
+        const std::string shard = std::to_string(k) + "/" + std::to_string(Shards);
+        const ProcessResult result =
+            Convert({"--shard", shard, "--report", "-", "-o", "out", dir / "one"}, dir.Path());
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        const std::set<std::string> mine = ConvertedSources(result.out, dir.Path() / "one");
+        for (const std::string& source : mine)
+            EXPECT_TRUE(united.insert(source).second) << source << " is in two shards";
+        // The same tree elsewhere, named from another folder, splits the same way.
+        if (k == 2) {
+            const ProcessResult there =
+                Convert({"--shard", shard, "--report", "-", "two"}, dir / "elsewhere");
+            EXPECT_EQ(ConvertedSources(there.out, "two"), mine);
+        }
+    }
+    EXPECT_EQ(united, all);
+}
+
+// --- Time limit ---------------------------------------------------------------------------------------
+
+TEST(TimeoutTest, ASongTakingTooLongFailsAndTheRunGoesOn)
+{
+    TempDir dir;
+    Write(dir / "long.mid", LongSong(10));
+    Write(dir / "short.mid", Song);
+    const auto started = std::chrono::steady_clock::now();
+    const ProcessResult result =
+        Convert({"-j1", "--timeout", "0.5", "--report", "-", "long.mid", "short.mid"}, dir.Path());
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(result.exitCode, 1);
+    const auto lines = BySource(ReportLines(result.out));
+    ASSERT_EQ(lines.size(), 2u) << result.out;
+    EXPECT_EQ(lines.at("long.mid")["status"], "failed");
+    EXPECT_EQ(lines.at("long.mid")["reason"], "took longer than 0.5 s (--timeout)");
+    EXPECT_NE(result.err.find("long.mid: took longer than 0.5 s"), std::string::npos) << result.err;
+    EXPECT_EQ(lines.at("short.mid")["status"], "converted");
+    // Ten minutes of music take far longer than this to convert.
+    EXPECT_LT(seconds, 30.0);
+}
+
+// --- The same bytes every time ------------------------------------------------------------------------
+
+TEST(SameBytesTest, RerunsInAnotherOrderAndWithOtherJobsGiveTheSameFiles)
+{
+    TempDir dir;
+    const std::vector<std::string> songs{"short.mid", "dense.mid", "karaoke.kar", "three/b.mid"};
+    for (const std::string& song : songs)
+        Write(dir / ("in/" + fs::path(song).filename().string()), ReadAll(Data + "/" + song));
+    for (const char* tags : {"", "--no-tags"}) {
+        std::vector<std::string> forward{
+            "-j1", "-o", "a", "in/short.mid", "in/dense.mid", "in/karaoke.kar", "in/b.mid"};
+        std::vector<std::string> backward{"-j2",          "-o",          "b", "in/b.mid", "in/karaoke.kar",
+                                          "in/dense.mid", "in/short.mid"};
+        if (*tags) {
+            forward.insert(forward.begin(), tags);
+            backward.insert(backward.begin(), tags);
+        }
+        fs::remove_all(dir / "a");
+        fs::remove_all(dir / "b");
+        fs::create_directories(dir / "a");
+        fs::create_directories(dir / "b");
+        ASSERT_EQ(Convert(forward, dir.Path()).exitCode, 0);
+        ASSERT_EQ(Convert(backward, dir.Path()).exitCode, 0);
+        for (const char* mp3 : {"short.mp3", "dense.mp3", "karaoke.mp3", "b.mp3"}) {
+            const std::string first = ReadAll(dir / (std::string("a/") + mp3));
+            EXPECT_FALSE(first.empty());
+            EXPECT_TRUE(first == ReadAll(dir / (std::string("b/") + mp3))) << mp3 << " differs " << tags;
+        }
+    }
+}
+
+// --- Killed half-way, then resumed --------------------------------------------------------------------
+
+TEST(KillAndResumeTest, ResumeConvertsWhatWasMissingAndEndsWithTheSameMp3s)
+{
+    TempDir dir;
+    constexpr int Songs = 12;
+    const std::vector<std::string> kinds{"short.mid", "three/a.mid", "three/b.mid", "three/c.mid"};
+    for (int i = 0; i < Songs; ++i)
+        Write(dir / ("in/set" + std::to_string(i % 2) + "/song" + std::to_string(i) + ".mid"),
+              ReadAll(Data + "/" + kinds[i % kinds.size()]));
+    fs::create_directories(dir / "whole");
+    fs::create_directories(dir / "out");
+    ASSERT_EQ(Convert({"-q", "-o", "whole", "in"}, dir.Path()).exitCode, 0);
+
+    const StartedProcess killed = StartProcess({Converter, "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "-j2",
+                                                "--skip-existing", "--report", "r.jsonl", "-o", "out", "in"},
+                                               dir.Path());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto linesWritten = [&] {
+        const std::string text = ReadAll(dir / "r.jsonl");
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    while (linesWritten() < Songs / 2 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(killed.pid, SIGKILL);
+    WaitForProcess(killed);
+    // The report holds whole lines only.
+    const std::string before = ReadAll(dir / "r.jsonl");
+    ASSERT_FALSE(before.empty());
+    EXPECT_EQ(before.back(), '\n');
+    const std::size_t convertedBefore = ReportLines(before).size();
+    EXPECT_LT(convertedBefore, static_cast<std::size_t>(Songs));
+    // The killed run's encoders finish what they were given on their own; let them.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+
+    const ProcessResult resumed =
+        Convert({"-j2", "--skip-existing", "--report", "-", "-o", "out", "in"}, dir.Path());
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
+    const std::vector<Json> lines = ReportLines(resumed.out);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(Songs));
+    std::size_t skipped = 0;
+    std::set<fs::path> finished;
+    for (const Json& line : lines) {
+        skipped += line["status"] == "skipped";
+        const fs::path source = fs::relative(line["source"].get<std::string>(), "in");
+        const fs::path destination = line["destination"].get<std::string>();
+        finished.insert(dir.Path() / destination);
+        const fs::path reference = dir.Path() / "whole" / fs::path(source).replace_extension(".mp3");
+        EXPECT_TRUE(ReadAll(dir / destination.string()) == ReadAll(reference.string()))
+            << destination << " differs from " << reference;
+    }
+    EXPECT_GE(skipped, convertedBefore);
+    // Besides the finished MP3s, the tree holds only what the killed run cut short (each a valid MP3
+    // shorter than its song, or empty), never a second finished copy.
+    for (const auto& entry : fs::recursive_directory_iterator(dir / "out"))
+        if (entry.is_regular_file() && !finished.count(entry.path())) {
+            EXPECT_EQ(entry.path().filename().string().find("(2)"), std::string::npos) << entry.path();
+        }
+
+    const ProcessResult again = Convert({"--skip-existing", "-o", "out", "in"}, dir.Path());
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.out, "");
+    EXPECT_NE(again.err.find("0 converted, 12 skipped, 0 failed"), std::string::npos) << again.err;
+}
+
+// --- The GNU parallel recipe --------------------------------------------------------------------------
+
+TEST(ParallelRecipeTest, ShardsSideBySideConvertEverySongOnceAndResume)
+{
+    if (RunProcess({"/bin/sh", "-c", "command -v parallel"}).exitCode != 0)
+        GTEST_SKIP() << "GNU parallel is not installed (scripts/setup installs it)";
+    TempDir dir;
+    for (int i = 0; i < 6; ++i)
+        Write(dir / ("in/" + std::string(i % 2 ? "sub folder/" : "") + "song " + std::to_string(i) + ".mid"),
+              Song);
+    const std::vector<std::string> recipe{"/usr/bin/env",
+                                          "QUENBROOK_CONVERT=" + Converter,
+                                          QUENBROOK_EXAMPLES "/parallel-shards.sh",
+                                          "in",
+                                          "out",
+                                          "3",
+                                          "--soundfont",
+                                          QUENBROOK_SMALL_SOUNDFONT};
+    const ProcessResult first = RunProcess(recipe, dir.Path());
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    std::vector<Json> lines;
+    for (int k = 1; k <= 3; ++k)
+        for (const Json& line : ReportLines(ReadAll(dir / ("out/report-" + std::to_string(k) + ".jsonl"))))
+            lines.push_back(line);
+    ASSERT_EQ(lines.size(), 6u);
+    for (const Json& line : lines) {
+        EXPECT_EQ(line["status"], "converted");
+        EXPECT_GT(Seconds(DecodeMp3(dir / line["destination"].get<std::string>())), 2.0);
+    }
+    EXPECT_EQ(BySource(lines).size(), 6u);
+
+    const ProcessResult second = RunProcess(recipe, dir.Path());
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    EXPECT_EQ(second.out, "");
+    std::size_t skipped = 0;
+    for (int k = 1; k <= 3; ++k)
+        for (const Json& line : ReportLines(ReadAll(dir / ("out/report-" + std::to_string(k) + ".jsonl"))))
+            skipped += line["status"] == "skipped";
+    EXPECT_EQ(skipped, 6u);
+}
+
+} // namespace
