@@ -30,9 +30,10 @@ void RecordProgress(std::int64_t position, std::int64_t size, bool& cancel)
     }
 }
 
-// Creates the folders of `subfolder` under `base` that do not exist yet; touches nothing else. Empty when
-// all are there, else why not.
-std::string MakeSubfolders(const std::string& base, const std::string& subfolder)
+// Creates the folders of `subfolder` under `base` that do not exist yet, adding each to `created`; touches
+// nothing else. Empty when all are there, else why not.
+std::string MakeSubfolders(const std::string& base, const std::string& subfolder,
+                           std::vector<std::string>& created)
 {
     std::string path = base;
     if (!path.empty() && path.back() != '/')
@@ -41,7 +42,9 @@ std::string MakeSubfolders(const std::string& base, const std::string& subfolder
         const std::size_t end = subfolder.find('/', start);
         path += subfolder.substr(start, end - start) + "/";
         start = end == std::string::npos ? subfolder.size() : end + 1;
-        if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
+        if (mkdir(path.c_str(), 0777) == 0)
+            created.push_back(path);
+        else if (errno != EEXIST)
             return "cannot create the folder \"" + path + "\": " + std::strerror(errno);
         struct stat info
         {
@@ -75,6 +78,11 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
     for (const ClaimedDestination& claim : unwrittenClaims_)
         ReleaseUnwrittenClaim(claim);
     unwrittenClaims_.clear();
+    // A folder this run created for songs that then failed holds nothing: it goes again, the deepest
+    // first. rmdir takes only empty folders, so nothing anyone put there is lost.
+    for (auto folder = createdFolders_.rbegin(); folder != createdFolders_.rend(); ++folder)
+        rmdir(folder->c_str());
+    createdFolders_.clear();
 }
 
 void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished)
@@ -133,10 +141,11 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
     currentRunner = nullptr;
 }
 
-ClaimedDestination BatchRunner::ClaimDestination(const BatchJob& job) const
+ClaimedDestination BatchRunner::ClaimDestination(const BatchJob& job)
 {
     if (!options_.outputFolder.empty()) {
-        const std::string problem = MakeSubfolders(options_.outputFolder, job.outputSubfolder);
+        const std::string problem =
+            MakeSubfolders(options_.outputFolder, job.outputSubfolder, createdFolders_);
         if (!problem.empty()) {
             ClaimedDestination unclaimed;
             unclaimed.error = problem;

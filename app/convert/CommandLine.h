@@ -25,7 +25,7 @@ struct CommandLine
     bool quiet = false;
     bool writeTags = true;
     bool hasFilesFrom = false;
-    std::string filesFrom; // "-" is standard input
+    std::vector<std::string> filesFrom; // every list given, in order; "-" is standard input
     bool nulSeparated = false;
     std::vector<std::string> encoderOptions{"-V5"};
     bool help = false;

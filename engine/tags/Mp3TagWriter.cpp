@@ -5,7 +5,9 @@
 #include <taglib/textidentificationframe.h>
 #include <taglib/unsynchronizedlyricsframe.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -93,6 +95,40 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& pat
     }
 }
 
+// The copies being written, for their removal from a signal handler: fixed slots and plain atomics only.
+// A slot is free, being filled, set, or taken by the handler (which ends the program).
+enum SlotState : int { SlotFree, SlotFilling, SlotSet, SlotTaken };
+struct CopySlot
+{
+    std::atomic<int> state{SlotFree};
+    char path[PATH_MAX];
+};
+constexpr int CopySlots = 64;
+CopySlot copySlots[CopySlots];
+
+int RegisterCopy(const std::string& path)
+{
+    if (path.size() >= PATH_MAX)
+        return -1;
+    for (int i = 0; i < CopySlots; ++i) {
+        int expected = SlotFree;
+        if (copySlots[i].state.compare_exchange_strong(expected, SlotFilling)) {
+            std::memcpy(copySlots[i].path, path.c_str(), path.size() + 1);
+            copySlots[i].state.store(SlotSet);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void UnregisterCopy(int slot)
+{
+    if (slot < 0)
+        return;
+    int expected = SlotSet;
+    copySlots[slot].state.compare_exchange_strong(expected, SlotFree);
+}
+
 // Closes and, unless released, removes the half-written copy.
 class TemporaryCopy
 {
@@ -105,6 +141,7 @@ class TemporaryCopy
         fd_ = mkostemp(path_.data(), O_CLOEXEC);
         if (fd_ < 0)
             Fail("cannot create " + path_);
+        slot_ = RegisterCopy(path_);
     }
     ~TemporaryCopy()
     {
@@ -112,6 +149,7 @@ class TemporaryCopy
             close(fd_);
         if (!path_.empty())
             unlink(path_.c_str());
+        UnregisterCopy(slot_);
     }
     TemporaryCopy(const TemporaryCopy&) = delete;
     TemporaryCopy& operator=(const TemporaryCopy&) = delete;
@@ -132,6 +170,7 @@ class TemporaryCopy
   private:
     std::string path_;
     int fd_ = -1;
+    int slot_ = -1;
 };
 
 class InputFile
@@ -156,6 +195,15 @@ class InputFile
 };
 
 } // namespace
+
+void RemoveUnfinishedTagCopies() noexcept
+{
+    for (CopySlot& slot : copySlots) {
+        int expected = SlotSet;
+        if (slot.state.compare_exchange_strong(expected, SlotTaken))
+            unlink(slot.path);
+    }
+}
 
 void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
                  const std::optional<ReplayGain>& replayGain, const std::optional<FileIdentity>& expected)
