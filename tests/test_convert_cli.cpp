@@ -563,7 +563,7 @@ TEST(ConvertCliStopTest, CancelBeforeTheFirstBlockLeavesNothing)
 TEST(ConvertCliStopTest, SecondSignalWhileTaggingLeavesNoHiddenCopy)
 {
     TempDir dir;
-    Write(dir / "long.mid", LongSong(4));
+    Write(dir / "long.mid", LongSong(2));
     std::atomic<pid_t> pid{-1};
     NameWatch watch(dir.Path().string(), ".quenbrook-tag-", [&](const std::string&) {
         kill(pid.load(), SIGINT);

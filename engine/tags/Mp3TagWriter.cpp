@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -129,19 +130,45 @@ void UnregisterCopy(int slot)
     copySlots[slot].state.compare_exchange_strong(expected, SlotFree);
 }
 
+std::string RandomSuffix()
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+    std::string suffix(6, ' ');
+    for (char& c : suffix)
+        c = Letters[pick(generator)];
+    return suffix;
+}
+
 // Closes and, unless released, removes the half-written copy.
 class TemporaryCopy
 {
   public:
+    // The name is registered before the file is created (as mkostemp would, new and unpredictable), so a
+    // second signal at any moment finds it.
     explicit TemporaryCopy(const std::string& beside)
     {
         const std::size_t slash = beside.find_last_of('/');
-        path_ = (slash == std::string::npos ? std::string() : beside.substr(0, slash + 1)) +
-                ".quenbrook-tag-XXXXXX";
-        fd_ = mkostemp(path_.data(), O_CLOEXEC);
-        if (fd_ < 0)
-            Fail("cannot create " + path_);
-        slot_ = RegisterCopy(path_);
+        const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
+        for (int attempt = 0; fd_ < 0; ++attempt) {
+            path_ = folder + ".quenbrook-tag-" + RandomSuffix();
+            slot_ = RegisterCopy(path_);
+            do {
+                fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            } while (fd_ < 0 && errno == EINTR);
+            if (fd_ >= 0)
+                break;
+            const int error = errno;
+            UnregisterCopy(slot_);
+            slot_ = -1;
+            if (error != EEXIST || attempt == 100) {
+                errno = error;
+                const std::string path = path_;
+                path_.clear();
+                Fail("cannot create " + path);
+            }
+        }
     }
     ~TemporaryCopy()
     {
