@@ -131,6 +131,7 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
         // take it here with one worker and not with two, and the names would depend on the timing.
         if (!converted && !claim.path.empty() && IsEmptyFile(claim)) {
             job->destination.clear();
+            claim.file.Reset(); // a batch of thousands of failures must not run out of descriptors
             unwrittenClaims_.push_back(std::move(claim));
         }
         job->state = converted     ? BatchJob::State::Converted
