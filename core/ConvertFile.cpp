@@ -54,6 +54,15 @@ bool ConvertFile(ConversionEngine& engine, const std::string& source, const std:
         return false;
     StreamRelease release(engine, stream);
 
+    // A cancel that came while the song was being read stops before the encoder starts: a song that has not
+    // begun leaves no MP3, not even a fraction of a second of one.
+    if (progressProc != nullptr) {
+        bool stopNow = false;
+        progressProc(0, engine.ChannelGetLength(stream), stopNow);
+        if (stopNow)
+            return false;
+    }
+
     const EncoderInvocation encoder{EncoderCommandLine(encoderOptions, destination), encoderOptions,
                                     destination, destinationFd};
     if (!engine.EncodeStart(stream, encoder))

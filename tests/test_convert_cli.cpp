@@ -2,11 +2,13 @@
 // codes, signals.
 
 #include "Mp3Decode.h"
+#include "NameWatch.h"
 #include "RunProcess.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <dirent.h>
@@ -26,6 +28,8 @@ namespace {
 
 const std::string Converter = QUENBROOK_BIN_DIR "/quenbrook-convert";
 const std::string Data = QUENBROOK_TEST_DATA;
+// The large font takes long enough to load for a test to step in before the first block.
+const std::string FullFont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
 ProcessResult Convert(std::vector<std::string> args, const std::string& workingDir = {},
                       const std::string& input = {})
@@ -209,6 +213,47 @@ INSTANTIATE_TEST_SUITE_P(
                 "song\\nerror in the night.mid -> song\\nerror in the night.mp3\n"
                 "song\\rerror at dawn.mid -> song\\rerror at dawn.mp3\n",
                 "2 converted, 0 failed"},
+        CliCase{"FilesFromTwiceTakesBothListsByteOrderMarkDropped",
+                {{"a.mid", Song},
+                 {"b.mid", Other},
+                 {"one", "\xEF\xBB\xBF"
+                         "a.mid\r\n"},
+                 {"two", "b.mid\n"}},
+                {"--files-from", "one", "--files-from=two"},
+                "",
+                0,
+                {"a.mp3", "b.mp3"},
+                {},
+                "a.mid -> a.mp3\nb.mid -> b.mp3\n",
+                "2 converted, 0 failed"},
+        CliCase{"FailedSongLeavesNoEmptyFolderUnderOutput",
+                {{"songs/a.mid", Song}, {"songs/sub/deeper/bad.mid", "not MIDI"}, {"out/.keep", ""}},
+                {"-o", "out", "songs"},
+                "",
+                1,
+                {"out/a.mp3"},
+                {"out/sub/deeper/bad.mp3", "out/sub"},
+                "songs/a.mid -> out/a.mp3\n",
+                "1 converted, 1 failed"},
+        CliCase{"AppleDoubleCompanionsSkippedInFolders",
+                {{"songs/a.mid", Song},
+                 {"songs/._a.mid", std::string("\x00\x05\x16\x07\x00\x02\x00\x00Mac OS X", 16)}},
+                {"songs"},
+                "",
+                0,
+                {"songs/a.mp3"},
+                {"songs/._a.mp3"},
+                "songs/a.mid -> songs/a.mp3\n",
+                "1 converted, 0 failed"},
+        CliCase{"AppleDoubleNamedDirectlyRefused",
+                {{"._a.mid", std::string("\x00\x05\x16\x07\x00\x02\x00\x00Mac OS X", 16)}},
+                {"._a.mid"},
+                "",
+                1,
+                {},
+                {"._a.mp3"},
+                "",
+                "._a.mid: macOS metadata (an AppleDouble \"._\" file), not a MIDI file"},
         CliCase{"MissingFileNamedWithReason", {}, {"gone.mid"}, "", 1, {}, {"gone.mp3"}, "", "gone.mid: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -371,6 +416,16 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"VbrAndBitrate", {"--vbr", "2", "--bitrate", "128", "a.mid"}, 2, "either"},
         Usage{"NulWithoutList", {"-0", "a.mid"}, 2, "--files-from"},
         Usage{"UnreadableList", {"--files-from", "/nonexistent/list"}, 2, "/nonexistent/list"},
+        // Messages that say what is true.
+        Usage{"OutputIsAFile",
+              {"-o", "/etc/hostname", "a.mid"},
+              2,
+              "\"/etc/hostname\" is a file, not a folder"},
+        Usage{
+            "SoundFontIsADevice", {"--soundfont", "/dev/zero", "a.mid"}, 2, "/dev/zero is a device or pipe"},
+        Usage{"SoundFontIsAFolder", {"--soundfont", "/tmp", "a.mid"}, 2, "/tmp is a folder"},
+        Usage{"EmptySoundFont", {"--soundfont=", "a.mid"}, 2, "--soundfont needs a file name"},
+        Usage{"ListIsAFolder", {"--files-from", "/tmp", "a.mid"}, 2, "\"/tmp\": it is a folder"},
         Usage{"HelpShowsExitCodes", {"--help"}, 0, "130  interrupted"},
         Usage{"HelpShowsTheNamingRule", {"--help"}, 0, "(2), (3)"},
         Usage{"HelpShowsExamples", {"--help"}, 0, "Examples:"}, Usage{"Version", {"--version"}, 0, "1.0"}),
@@ -477,5 +532,54 @@ INSTANTIATE_TEST_SUITE_P(
                     Interruption{"OneSignalDeliveredTwice", {SIGTERM, SIGTERM}, 143, true},
                     Interruption{"SecondSignalEndsAtOnce", {SIGINT, SIGTERM}, 143, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Ctrl-C the moment the MP3's name is claimed, while the song is still being read and the large SoundFont
+// loaded: the song has not begun, so nothing is left of it, not even a fraction of a second.
+TEST(ConvertCliStopTest, CancelBeforeTheFirstBlockLeavesNothing)
+{
+    TempDir dir;
+    Write(dir / "song.mid", Song);
+    fs::create_directories(dir.Path() / "out");
+    std::atomic<pid_t> pid{-1};
+    NameWatch watch(dir / "out", "song", [&](const std::string&) {
+        while (pid.load() <= 0)
+            std::this_thread::yield();
+        kill(pid.load(), SIGINT);
+    });
+    const StartedProcess converter =
+        StartProcess({Converter, "-j1", "--soundfont", FullFont, "-o", dir / "out", dir / "song.mid"});
+    pid = converter.pid;
+    const ProcessResult result = WaitForProcess(converter);
+    watch.Stop();
+
+    ASSERT_TRUE(watch.Fired());
+    EXPECT_EQ(result.exitCode, 130) << result.err;
+    EXPECT_NE(result.err.find("song.mid: stopped before any music was written"), std::string::npos)
+        << result.err;
+    EXPECT_TRUE(fs::is_empty(dir.Path() / "out")) << "a claimed name is given back";
+}
+
+// A second signal while a tag is being written ends at once, and takes the tag's hidden copy with it.
+TEST(ConvertCliStopTest, SecondSignalWhileTaggingLeavesNoHiddenCopy)
+{
+    TempDir dir;
+    Write(dir / "long.mid", LongSong(2));
+    std::atomic<pid_t> pid{-1};
+    NameWatch watch(dir.Path().string(), ".quenbrook-tag-", [&](const std::string&) {
+        kill(pid.load(), SIGINT);
+        kill(pid.load(), SIGTERM);
+    });
+    const StartedProcess converter =
+        StartProcess({Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "long.mid"});
+    pid = converter.pid;
+    const ProcessResult result = WaitForProcess(converter);
+    watch.Stop();
+
+    ASSERT_TRUE(watch.Fired());
+    EXPECT_EQ(result.exitCode, 143) << result.err;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().rfind(".quenbrook-tag-", 0), std::string::npos)
+            << entry.path();
+}
 
 } // namespace

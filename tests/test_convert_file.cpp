@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace quenbrook;
@@ -71,20 +72,24 @@ TEST_P(ConvertFileOutcomeTest, ResultCallbacksAndRelease)
     if (row.createFails) {
         EXPECT_EQ(engine.calls, std::vector<std::string>{"create"}); // no encoder is started
     }
+    // A cancel before the first block starts no encoder, so no MP3 is begun.
+    EXPECT_EQ(std::count(engine.calls.begin(), engine.calls.end(), "encode"),
+              row.createFails || row.cancelAtCall == 1 ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ConvertFileOutcomeTest,
                          testing::Values(
                              // name, blocks, encoder dies at, cancel at, create fails, encode fails, encoder
                              // fails at exit, result, callbacks, decoded
-                             Outcome{"DecodedToTheEnd", 3, -1, -1, false, false, false, true, 3, 3},
+                             Outcome{"DecodedToTheEnd", 3, -1, -1, false, false, false, true, 4, 3},
                              Outcome{"StreamCreationFails", 3, -1, -1, true, false, false, false, 0, 0},
-                             Outcome{"EncoderDoesNotStart", 3, -1, -1, false, true, false, false, 0, 0},
-                             Outcome{"EncoderDiesAtBlockTwo", 3, 2, -1, false, false, false, false, 1, 2},
-                             Outcome{"CancelBeforeTheLastBlock", 3, -1, 2, false, false, false, false, 2, 2},
-                             Outcome{"CancelAfterTheLastBlock", 3, -1, 3, false, false, false, true, 3, 3},
-                             Outcome{"InactiveFromTheStart", 0, -1, -1, false, false, false, true, 0, 0},
-                             Outcome{"EncoderFailsWhenFinishing", 3, -1, -1, false, false, true, false, 3,
+                             Outcome{"EncoderDoesNotStart", 3, -1, -1, false, true, false, false, 1, 0},
+                             Outcome{"EncoderDiesAtBlockTwo", 3, 2, -1, false, false, false, false, 2, 2},
+                             Outcome{"CancelBeforeTheFirstBlock", 3, -1, 1, false, false, false, false, 1, 0},
+                             Outcome{"CancelBeforeTheLastBlock", 3, -1, 3, false, false, false, false, 3, 2},
+                             Outcome{"CancelAfterTheLastBlock", 3, -1, 4, false, false, false, true, 4, 3},
+                             Outcome{"InactiveFromTheStart", 0, -1, -1, false, false, false, true, 1, 0},
+                             Outcome{"EncoderFailsWhenFinishing", 3, -1, -1, false, false, true, false, 4,
                                      3}));
 
 TEST(ConvertFileTest, CallsTheEngineInLoopOrder)
@@ -93,12 +98,13 @@ TEST(ConvertFileTest, CallsTheEngineInLoopOrder)
     ScriptedEngine engine;
     engine.blocks = 2;
     ASSERT_TRUE(ConvertFile(engine, "in.mid", "out.mp3", ScriptedProgress));
-    const std::vector<std::string> expected = {"create",   "encode", "active", "data",   "encoding",
-                                               "position", "length", "active", "data",   "encoding",
-                                               "position", "length", "active", "active", "free"};
+    const std::vector<std::string> expected = {
+        "create", "length", "encode",   "active",   "data",   "encoding", "position", "length",
+        "active", "data",   "encoding", "position", "length", "active",   "active",   "free"};
     EXPECT_EQ(engine.calls, expected);
-    // Position and size pass through untouched, the final position included.
-    const std::vector<std::pair<std::int64_t, std::int64_t>> seen = {{20000, 40000}, {40000, 40000}};
+    // Position and size pass through untouched, the start and the final position included.
+    const std::vector<std::pair<std::int64_t, std::int64_t>> seen = {
+        {0, 40000}, {20000, 40000}, {40000, 40000}};
     EXPECT_EQ(script.seen, seen);
 }
 

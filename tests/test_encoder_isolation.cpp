@@ -1,5 +1,5 @@
 // What the encoder gets from the converter: our options only, whatever the environment holds; no descriptor
-// beyond the standard three; a process group of its own.
+// beyond the standard three but the MP3 it writes; a process group of its own.
 
 #include "AudioEngine.h"
 #include "ConvertFile.h"
@@ -84,8 +84,9 @@ open(sys.argv[-1], "w").write("descriptors: %s\ngroup: %s\n" % (extra, group))
                     "--no-tags", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "a.mid", dir / "b.mid"});
     close(inherited);
     ASSERT_EQ(result.exitCode, 0) << result.err;
+    // Descriptor 3 is the MP3 itself, created by the converter and handed over: nothing else.
     for (const char* mp3 : {"a.mp3", "b.mp3"})
-        EXPECT_EQ(ReadAll(dir / mp3), "descriptors: []\ngroup: own\n") << mp3;
+        EXPECT_EQ(ReadAll(dir / mp3), "descriptors: ['" + (dir / mp3) + "']\ngroup: own\n") << mp3;
 }
 
 // Processes whose command line mentions `text`.

@@ -190,13 +190,13 @@ INSTANTIATE_TEST_SUITE_P(
                           "not a MIDI file"},
                     Fault{"SourceDeleted", [](const TempDir& dir) { return Faulty(dir / "gone.mid"); },
                           "No such file or directory"},
-                    Fault{"NumberedNameTooLong",
+                    Fault{"NameTooLongForItsMp3",
                           [](const TempDir& dir) {
-                              // stem.mp3 fills the 255 bytes a name may have; stem(2).mp3 cannot exist.
-                              const std::string stem(251, 'x');
-                              fs::copy_file(Data + "/short.mid", dir / (stem + ".mid"));
-                              std::ofstream(dir / (stem + ".mp3")) << "an MP3 that must survive";
-                              return Faulty(dir / (stem + ".mid"));
+                              // A MIDI file by content whose name, without an extension, leaves no room for
+                              // ".mp3" in the 255 bytes a name may have. (A numbered name shortens instead.)
+                              const std::string name(253, 'x');
+                              fs::copy_file(Data + "/short.mid", dir / name);
+                              return Faulty(dir / name);
                           },
                           "File name too long"},
                     Fault{"ReadOnlyDestination",

@@ -2,7 +2,12 @@
 
 #include "JobCount.h"
 
+#include "TempDir.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace quenbrook::cli;
 
@@ -31,6 +36,35 @@ TEST(JobCountTest, RequestCappedByFilesAndMemory)
     for (const Case& c : cases)
         EXPECT_EQ(BatchJobCount(c.requested, c.files, c.available, Font), c.expected)
             << c.requested << " asked, " << c.files << " files, " << c.available / MiB << " MiB";
+}
+
+// A container's memory.max caps the jobs although the machine has plenty: what is left below the limit of
+// the group and of every group above it, reclaimable page cache counted as free.
+TEST(JobCountTest, CgroupLimitIsHonoured)
+{
+    TempDir dir;
+    const auto write = [&](const std::string& path, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(dir / path).parent_path());
+        std::ofstream(dir / path) << text;
+    };
+    write("proc-cgroup", "0::/box/job\n");
+    write("root/box/memory.max", std::to_string(1024 * MiB) + "\n");
+    write("root/box/memory.current", std::to_string(512 * MiB) + "\n");
+    write("root/box/memory.stat",
+          "anon 1000\ninactive_file " + std::to_string(100 * MiB) + "\nactive_file 5\n");
+    write("root/box/job/memory.max", "max\n");
+    write("root/box/job/memory.current", std::to_string(400 * MiB) + "\n");
+    EXPECT_EQ(CgroupMemoryLeft(dir / "proc-cgroup", dir / "root"), 612 * MiB);
+
+    write("root/box/job/memory.max", std::to_string(450 * MiB) + "\n"); // the inner group is tighter
+    EXPECT_EQ(CgroupMemoryLeft(dir / "proc-cgroup", dir / "root"), 50 * MiB);
+
+    write("root/box/memory.max", "max\n");
+    write("root/box/job/memory.max", "max\n");
+    EXPECT_EQ(CgroupMemoryLeft(dir / "proc-cgroup", dir / "root"), 0u) << "no limit anywhere";
+    write("proc-v1", "4:memory:/box\n");
+    EXPECT_EQ(CgroupMemoryLeft(dir / "proc-v1", dir / "root"), 0u) << "cgroup v1 only";
+    EXPECT_EQ(CgroupMemoryLeft(dir / "absent", dir / "root"), 0u);
 }
 
 TEST(JobCountTest, AvailableMemoryIsReadOnLinux)

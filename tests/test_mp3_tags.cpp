@@ -145,8 +145,10 @@ TEST_F(Mp3TagsTest, ReplayGainMatchesTheLoudnessOfTheDecodedMp3)
 // encoder finishes the MP3, the tagged copy cannot be written.
 struct FileSizeLimit
 {
-    static void Apply(std::int64_t, std::int64_t, bool&)
+    static void Apply(std::int64_t position, std::int64_t, bool&)
     {
+        if (position == 0) // the call before the encoder starts
+            return;
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 0;
@@ -189,7 +191,10 @@ TEST_F(Mp3TagsTest, TagThatCannotBeWrittenLeavesTheMp3Converted)
 TEST_F(Mp3TagsTest, CancelledMp3IsLeftAsTheEncoderWroteIt)
 {
     const std::string mp3 = dir / "demo.mp3";
-    const TProgressProc cancelAtOnce = [](std::int64_t, std::int64_t, bool& cancel) { cancel = true; };
+    // At the first block: a cancel before it would start no encoder at all.
+    const TProgressProc cancelAtOnce = [](std::int64_t position, std::int64_t, bool& cancel) {
+        cancel = position > 0;
+    };
     EXPECT_FALSE(Convert(QUENBROOK_EXAMPLES "/demo.mid", mp3, cancelAtOnce));
     ASSERT_TRUE(fs::exists(mp3));
     EXPECT_FALSE(StartsWithId3(mp3));

@@ -4,13 +4,12 @@
 
 #include "DestinationClaim.h"
 #include "Mp3Decode.h"
+#include "NameWatch.h"
 #include "RunProcess.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -19,7 +18,6 @@
 #include <sstream>
 #include <sys/inotify.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 using namespace quenbrook;
@@ -157,38 +155,18 @@ TEST_P(NameSwapTest, EncoderWritesTheClaimedFileNotTheNewName)
     const std::string outside = "someone's precious file\n";
     std::ofstream(dir / "outside.txt") << outside;
 
-    const int watch = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-    ASSERT_GE(watch, 0);
-    ASSERT_GE(inotify_add_watch(watch, (dir / "out").c_str(), IN_CREATE), 0);
-    std::atomic<bool> swapped{false};
-    std::thread swapper([&] {
-        alignas(inotify_event) char buffer[4096];
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!swapped && std::chrono::steady_clock::now() < deadline) {
-            pollfd ready{watch, POLLIN, 0};
-            if (poll(&ready, 1, 100) <= 0)
-                continue;
-            const ssize_t got = read(watch, buffer, sizeof buffer);
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                if (event->len == 0 || std::string(event->name) != "song.mp3" || swapped)
-                    continue;
-                fs::rename(dir / "out/song.mp3", dir / "moved.mp3");
-                if (GetParam().link)
-                    fs::create_symlink(dir / "outside.txt", dir / "out/song.mp3");
-                else
-                    std::ofstream(dir / "out/song.mp3") << outside;
-                swapped = true;
-            }
-        }
+    NameWatch swapper(dir / "out", "song.mp3", [&](const std::string&) {
+        fs::rename(dir / "out/song.mp3", dir / "moved.mp3");
+        if (GetParam().link)
+            fs::create_symlink(dir / "outside.txt", dir / "out/song.mp3");
+        else
+            std::ofstream(dir / "out/song.mp3") << outside;
     });
     const ProcessResult result = RunProcess(
         {Converter, "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "-o", dir / "out", dir / "song.mid"});
-    swapper.join();
-    close(watch);
+    swapper.Stop();
 
-    ASSERT_TRUE(swapped);
+    ASSERT_TRUE(swapper.Fired());
     EXPECT_EQ(result.exitCode, 0) << result.err;
     std::ifstream outsideNow(GetParam().link ? dir / "outside.txt" : dir / "out/song.mp3");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outsideNow), {}), outside);

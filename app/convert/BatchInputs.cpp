@@ -43,6 +43,33 @@ std::string ReadAll(std::FILE* in)
     return text;
 }
 
+// The first bytes of a regular file (never a pipe or device, whose reading could block); fewer when it is
+// shorter or cannot be read.
+std::string FileHead(const std::string& path, std::size_t bytes)
+{
+    struct stat info
+    {
+    };
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return {};
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return {};
+    std::string head(bytes, '\0');
+    const ssize_t got = pread(fd, head.data(), head.size(), 0);
+    close(fd);
+    head.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    return head;
+}
+
+// macOS keeps a file's metadata beside it on foreign disks as "._name" (AppleDouble): "._song.mid" holds
+// no music, whatever its name says.
+bool IsAppleDouble(const std::string& path)
+{
+    return ExtractFileName(path).rfind("._", 0) == 0 &&
+           FileHead(path, 4) == std::string_view("\x00\x05\x16\x07", 4);
+}
+
 } // namespace
 
 bool IsMidiName(std::string_view path)
@@ -53,19 +80,9 @@ bool IsMidiName(std::string_view path)
 
 bool HasMidiContent(const std::string& path)
 {
-    struct stat info
-    {
-    };
     // Pipes and devices are never opened: reading one could block or consume someone else's data.
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return false;
-    std::array<char, 12> head{};
-    const ssize_t got = pread(fd, head.data(), head.size(), 0);
-    close(fd);
-    const std::string_view bytes(head.data(), got > 0 ? static_cast<std::size_t>(got) : 0);
+    const std::string head = FileHead(path, 12);
+    const std::string_view bytes(head);
     return bytes.substr(0, 4) == "MThd" || (bytes.substr(0, 4) == "RIFF" && bytes.substr(8, 4) == "RMID");
 }
 
@@ -76,6 +93,8 @@ void BatchInputs::Add(const std::string& path)
     };
     if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         AddFolder(path);
+    } else if (IsAppleDouble(path)) {
+        AddFailure(path, "macOS metadata (an AppleDouble \"._\" file), not a MIDI file");
     } else if (IsMidiName(path)) {
         AddJob(path, {}, path); // the conversion says what is wrong with it, if anything
     } else if (HasMidiContent(path)) {
@@ -93,12 +112,18 @@ void BatchInputs::AddListedIn(const std::string& listPath, bool nulSeparated)
     std::FILE* in = listPath == "-" ? stdin : std::fopen(listPath.c_str(), "rbe");
     if (in == nullptr)
         throw std::runtime_error("cannot read the list \"" + listPath + "\": " + std::strerror(errno));
-    const std::string text = ReadAll(in);
+    errno = 0;
+    std::string text = ReadAll(in);
     const bool failed = std::ferror(in) != 0;
+    const int readError = errno;
     if (in != stdin)
         std::fclose(in);
     if (failed)
-        throw std::runtime_error("cannot read the list \"" + listPath + "\"");
+        throw std::runtime_error("cannot read the list \"" + listPath + "\": " +
+                                 (readError == EISDIR ? "it is a folder" : std::strerror(readError)));
+    // Editors on Windows begin UTF-8 text with a byte-order mark; it is no part of the first name.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0)
+        text.erase(0, 3);
     const char separator = nulSeparated ? '\0' : '\n';
     std::size_t start = 0;
     while (start < text.size()) {
@@ -135,7 +160,8 @@ void BatchInputs::AddFolder(const std::string& root)
             std::error_code ignored;
             if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
                 folders.emplace_back(entry.path(), subfolder + entry.path().filename().string() + "/");
-            else if (!entry.is_directory(ignored) && IsMidiName(entry.path().filename().string()))
+            else if (!entry.is_directory(ignored) && IsMidiName(entry.path().filename().string()) &&
+                     !IsAppleDouble(entry.path().string()))
                 found.emplace_back(entry.path().string(), subfolder);
         }
         if (error)

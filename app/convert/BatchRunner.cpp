@@ -47,9 +47,10 @@ void RecordProgress(std::int64_t position, std::int64_t size, bool& cancel)
     }
 }
 
-// Creates the folders of `subfolder` under `base` that do not exist yet; touches nothing else. Empty when
-// all are there, else why not.
-std::string MakeSubfolders(const std::string& base, const std::string& subfolder)
+// Creates the folders of `subfolder` under `base` that do not exist yet, adding each to `created`; touches
+// nothing else. Empty when all are there, else why not.
+std::string MakeSubfolders(const std::string& base, const std::string& subfolder,
+                           std::vector<std::string>& created)
 {
     std::string path = base;
     if (!path.empty() && path.back() != '/')
@@ -58,7 +59,9 @@ std::string MakeSubfolders(const std::string& base, const std::string& subfolder
         const std::size_t end = subfolder.find('/', start);
         path += subfolder.substr(start, end - start) + "/";
         start = end == std::string::npos ? subfolder.size() : end + 1;
-        if (mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
+        if (mkdir(path.c_str(), 0777) == 0)
+            created.push_back(path);
+        else if (errno != EEXIST)
             return "cannot create the folder \"" + path + "\": " + std::strerror(errno);
         struct stat info
         {
@@ -92,6 +95,11 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
     for (const ClaimedDestination& claim : unwrittenClaims_)
         ReleaseUnwrittenClaim(claim);
     unwrittenClaims_.clear();
+    // A folder this run created for songs that then failed holds nothing: it goes again, the deepest
+    // first. rmdir takes only empty folders, so nothing anyone put there is lost.
+    for (auto folder = createdFolders_.rbegin(); folder != createdFolders_.rend(); ++folder)
+        rmdir(folder->c_str());
+    createdFolders_.clear();
 }
 
 void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished)
@@ -173,6 +181,7 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
         // take it here with one worker and not with two, and the names would depend on the timing.
         if (!converted && !claim.path.empty() && IsEmptyFile(claim)) {
             job->destination.clear();
+            claim.file.Reset(); // a batch of thousands of failures must not run out of descriptors
             unwrittenClaims_.push_back(std::move(claim));
         }
         job->state = converted     ? BatchJob::State::Converted
@@ -208,10 +217,11 @@ bool BatchRunner::SkipFinished(BatchJob& job) const
     return true;
 }
 
-ClaimedDestination BatchRunner::ClaimDestination(const BatchJob& job) const
+ClaimedDestination BatchRunner::ClaimDestination(const BatchJob& job)
 {
     if (!options_.outputFolder.empty()) {
-        const std::string problem = MakeSubfolders(options_.outputFolder, job.outputSubfolder);
+        const std::string problem =
+            MakeSubfolders(options_.outputFolder, job.outputSubfolder, createdFolders_);
         if (!problem.empty()) {
             ClaimedDestination unclaimed;
             unclaimed.error = problem;

@@ -39,7 +39,8 @@ class BatchRunner
 
   private:
     void Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
-    ClaimedDestination ClaimDestination(const BatchJob& job) const;
+    // Called under lock_.
+    ClaimedDestination ClaimDestination(const BatchJob& job);
     std::string PlainDestination(const BatchJob& job) const;
     bool SkipFinished(BatchJob& job) const;
 
@@ -48,6 +49,7 @@ class BatchRunner
     std::mutex lock_;
     std::size_t next_ = 0;
     std::vector<ClaimedDestination> unwrittenClaims_; // of failed songs: given back when the run ends
+    std::vector<std::string> createdFolders_;         // under the output folder, in the order created
 };
 
 } // namespace quenbrook::cli

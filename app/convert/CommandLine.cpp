@@ -50,14 +50,21 @@ const std::vector<Option>& Options()
          }},
         {'j', "jobs", true,
          [](CommandLine& c, const std::string& v) { c.jobs = WholeNumber("--jobs", v, 1, 1024); }},
-        {0, "soundfont", true, [](CommandLine& c, const std::string& v) { c.soundFont = v; }},
+        {0, "soundfont", true,
+         [](CommandLine& c, const std::string& v) {
+             if (v.empty())
+                 throw UsageError("--soundfont needs a file name");
+             c.soundFont = v;
+         }},
         {'q', "quiet", false, [](CommandLine& c, const std::string&) { c.quiet = true; }},
         {0, "no-tags", false, [](CommandLine& c, const std::string&) { c.writeTags = false; }},
         {0, "keep-silence", false, [](CommandLine& c, const std::string&) { c.keepSilence = true; }},
         {0, "files-from", true,
          [](CommandLine& c, const std::string& v) {
+             if (v.empty())
+                 throw UsageError("--files-from needs a file name (\"-\" for standard input)");
              c.hasFilesFrom = true;
-             c.filesFrom = v;
+             c.filesFrom.push_back(v);
          }},
         {'0', "null", false, [](CommandLine& c, const std::string&) { c.nulSeparated = true; }},
         {0, "vbr", true,
@@ -179,7 +186,7 @@ Options:
   --bitrate <kbps>        Constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
                           224, 256 or 320 kbit/s.
   --files-from <file>     Also convert the files and folders listed in <file>, one a line
-                          ("-": read the list from standard input).
+                          ("-": read the list from standard input). May be given more than once.
   -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
   --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
   --keep-silence          Keep silences of over a minute inside a song (normally shortened to one

@@ -28,7 +28,7 @@ struct CommandLine
     bool writeTags = true;
     bool keepSilence = false;
     bool hasFilesFrom = false;
-    std::string filesFrom; // "-" is standard input
+    std::vector<std::string> filesFrom; // every list given, in order; "-" is standard input
     bool nulSeparated = false;
     std::vector<std::string> encoderOptions{"-V5"};
     bool help = false;

@@ -9,6 +9,7 @@
 #include "EscapedName.h"
 #include "JobCount.h"
 #include "MidiFile.h"
+#include "Mp3TagWriter.h"
 #include "ProgressDisplay.h"
 #include "RunReport.h"
 #include "SoundFontLookup.h"
@@ -18,9 +19,11 @@
 #include <QThread>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <future>
 #include <memory>
@@ -90,6 +93,7 @@ extern "C" void OnStopSignal(int signal)
     if (signal == firstSignal.load() && MonotonicNs() - firstSignalAt.load() < RepeatedDeliveryNs)
         return;
     EncoderProcess::KillAll();
+    RemoveUnfinishedTagCopies();
     static const char message[] = "quenbrook-convert: stopped at once\n";
     (void)!write(STDERR_FILENO, message, sizeof message - 1);
     _exit(ExitBySignal + signal);
@@ -110,12 +114,20 @@ void CatchStopSignals()
         sigaction(signal, &action, nullptr);
 }
 
-bool IsFolder(const std::string& path)
+// Why `path` cannot take the MP3s; empty when it can.
+std::string OutputFolderProblem(const std::string& path)
 {
+    if (path.empty())
+        return "--output-dir needs a folder name";
+    const std::string name = "the output folder \"" + EscapedName(path) + "\"";
     struct stat info
     {
     };
-    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (stat(path.c_str(), &info) != 0)
+        return errno == ENOENT ? name + " does not exist" : name + ": " + std::strerror(errno);
+    if (!S_ISDIR(info.st_mode))
+        return name + " is a file, not a folder";
+    return {};
 }
 
 } // namespace
@@ -161,9 +173,9 @@ int main(int argc, char* argv[])
     options.engine.writeTags = line.writeTags;
     options.engine.keepSilence = line.keepSilence;
     if (line.hasOutputFolder) {
-        if (line.outputFolder.empty() || !IsFolder(line.outputFolder))
-            return ReportUsageError("the output folder \"" + EscapedName(line.outputFolder) +
-                                    "\" does not exist");
+        const std::string problem = OutputFolderProblem(line.outputFolder);
+        if (!problem.empty())
+            return ReportUsageError(problem);
         options.outputFolder = line.outputFolder;
     }
 
@@ -183,9 +195,9 @@ int main(int argc, char* argv[])
     inputs.KeepShard(line.shard);
     for (const std::string& input : line.inputs)
         inputs.Add(input);
-    if (line.hasFilesFrom) {
+    for (const std::string& list : line.filesFrom) {
         try {
-            inputs.AddListedIn(line.filesFrom, line.nulSeparated);
+            inputs.AddListedIn(list, line.nulSeparated);
         } catch (const std::exception& error) {
             return ReportUsageError(error.what());
         }

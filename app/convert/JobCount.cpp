@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sys/stat.h>
 
 namespace quenbrook::cli {
@@ -19,16 +20,77 @@ int BatchJobCount(int requested, std::size_t files, std::uint64_t availableMemor
     return static_cast<int>(jobs);
 }
 
+namespace {
+
+// A memory file's single number; nullopt for "max" or anything unreadable.
+std::optional<std::uint64_t> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path);
+    std::uint64_t bytes = 0;
+    if (!(in >> bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+// Page cache the kernel drops before it reclaims anything else: counted in memory.current, yet free to
+// take, as MemAvailable counts it too.
+std::uint64_t InactiveFileBytes(const std::string& statPath)
+{
+    std::ifstream stat(statPath);
+    std::string key;
+    std::uint64_t value = 0;
+    while (stat >> key >> value)
+        if (key == "inactive_file")
+            return value;
+    return 0;
+}
+
+} // namespace
+
+std::uint64_t CgroupMemoryLeft(const std::string& cgroupList, const std::string& cgroupRoot)
+{
+    // cgroup v2 lists one line, "0::/the/group".
+    std::ifstream list(cgroupList);
+    std::string group;
+    for (std::string line; std::getline(list, line);)
+        if (line.rfind("0::", 0) == 0)
+            group = line.substr(3);
+    if (group.empty() || group.front() != '/')
+        return 0;
+    std::uint64_t left = 0;
+    // Every group up to the root limits what is left: the smallest headroom counts.
+    for (std::string path = group;; path = path.substr(0, path.find_last_of('/'))) {
+        const std::string folder = cgroupRoot + path;
+        const auto max = ReadBytes(folder + "/memory.max");
+        const auto current = ReadBytes(folder + "/memory.current");
+        if (max) {
+            const std::uint64_t used =
+                current ? *current - std::min(*current, InactiveFileBytes(folder + "/memory.stat")) : 0;
+            const std::uint64_t headroom = used < *max ? *max - used : 1;
+            left = left == 0 ? headroom : std::min(left, headroom);
+        }
+        if (path.empty() || path == "/")
+            break;
+    }
+    return left;
+}
+
 std::uint64_t AvailableMemory()
 {
+    std::uint64_t available = 0;
     std::ifstream meminfo("/proc/meminfo");
     std::string key;
     std::uint64_t kib = 0;
     std::string unit;
     while (meminfo >> key >> kib >> unit)
-        if (key == "MemAvailable:")
-            return kib * 1024;
-    return 0;
+        if (key == "MemAvailable:") {
+            available = kib * 1024;
+            break;
+        }
+    const std::uint64_t cgroupLeft = CgroupMemoryLeft();
+    if (cgroupLeft != 0 && (available == 0 || cgroupLeft < available))
+        return cgroupLeft;
+    return available;
 }
 
 std::uint64_t FileBytes(const std::string& path)

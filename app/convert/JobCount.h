@@ -15,8 +15,15 @@ inline constexpr std::uint64_t MemoryPerExtraJob = 48ull << 20;
 int BatchJobCount(int requested, std::size_t files, std::uint64_t availableMemory,
                   std::uint64_t soundFontBytes);
 
-// The memory the system can give without swapping (MemAvailable); 0 when it cannot be told.
+// The memory the system can give without swapping (MemAvailable), or what the control group this process
+// runs in (a container, a systemd slice) has left below its memory.max, whichever is smaller; 0 when
+// neither can be told.
 std::uint64_t AvailableMemory();
+
+// What the cgroup v2 group named in `cgroupList` (/proc/self/cgroup) and every group above it have left
+// below their memory.max, under `cgroupRoot`; 0 when no group sets a limit or none can be read.
+std::uint64_t CgroupMemoryLeft(const std::string& cgroupList = "/proc/self/cgroup",
+                               const std::string& cgroupRoot = "/sys/fs/cgroup");
 
 // The file's size in bytes; 0 when it cannot be read.
 std::uint64_t FileBytes(const std::string& path);

@@ -385,11 +385,14 @@ std::string EncoderProcess::ErrorLine() const
     off_t offset = 0;
     for (ssize_t got; (got = pread(errorOutput_, buffer, sizeof buffer, offset)) > 0; offset += got)
         text.append(buffer, static_cast<std::size_t>(got));
-    // The output file's own name, echoed in "Encoding ... to NAME", says nothing whatever it holds: a name
-    // with a line break and "error" after it is a name, not a complaint.
-    if (!outputName_.empty())
-        for (std::size_t at; (at = text.find(outputName_)) != std::string::npos;)
-            text.erase(at, outputName_.size());
+    // The output file's own name, echoed in "Encoding ... to NAME" (or "Encoding ...", then "to NAME" on a
+    // line of its own), says nothing whatever it holds: a name with a line break and "error" after it is a
+    // name, not a complaint.
+    if (!outputName_.empty()) {
+        const std::string echo = "to " + outputName_;
+        for (std::size_t at; (at = text.find(echo)) != std::string::npos;)
+            text.erase(at, echo.size());
+    }
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);

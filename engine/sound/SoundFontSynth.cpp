@@ -2,7 +2,9 @@
 
 #include "MidiFile.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <fluidsynth.h>
 #include <fstream>
 #include <glib.h>
@@ -62,8 +64,15 @@ void CheckSoundFontFile(const std::string& soundFontPath)
     struct stat info
     {
     };
-    if (stat(soundFontPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        throw std::runtime_error("the SoundFont " + soundFontPath + " is missing");
+    if (stat(soundFontPath.c_str(), &info) != 0)
+        throw std::runtime_error(
+            "the SoundFont " + soundFontPath +
+            (errno == ENOENT ? " is missing" : std::string(": ") + std::strerror(errno)));
+    if (S_ISDIR(info.st_mode))
+        throw std::runtime_error("the SoundFont " + soundFontPath + " is a folder, not a SoundFont file");
+    if (!S_ISREG(info.st_mode))
+        throw std::runtime_error("the SoundFont " + soundFontPath +
+                                 " is a device or pipe, not a SoundFont file");
     if (!fluid_is_soundfont(soundFontPath.c_str()))
         throw std::runtime_error("the SoundFont " + soundFontPath + " is not a SoundFont file");
     if (DeclaredRiffBytes(soundFontPath) > static_cast<std::uint64_t>(info.st_size))

@@ -7,10 +7,13 @@
 #include <taglib/textidentificationframe.h>
 #include <taglib/unsynchronizedlyricsframe.h>
 
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -95,18 +98,79 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& pat
     }
 }
 
+// The copies being written, for their removal from a signal handler: fixed slots and plain atomics only.
+// A slot is free, being filled, set, or taken by the handler (which ends the program).
+enum SlotState : int { SlotFree, SlotFilling, SlotSet, SlotTaken };
+struct CopySlot
+{
+    std::atomic<int> state{SlotFree};
+    char path[PATH_MAX];
+};
+constexpr int CopySlots = 64;
+CopySlot copySlots[CopySlots];
+
+int RegisterCopy(const std::string& path)
+{
+    if (path.size() >= PATH_MAX)
+        return -1;
+    for (int i = 0; i < CopySlots; ++i) {
+        int expected = SlotFree;
+        if (copySlots[i].state.compare_exchange_strong(expected, SlotFilling)) {
+            std::memcpy(copySlots[i].path, path.c_str(), path.size() + 1);
+            copySlots[i].state.store(SlotSet);
+            return i;
+        }
+    }
+    return -1;
+}
+
+void UnregisterCopy(int slot)
+{
+    if (slot < 0)
+        return;
+    int expected = SlotSet;
+    copySlots[slot].state.compare_exchange_strong(expected, SlotFree);
+}
+
+std::string RandomSuffix()
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+    std::string suffix(6, ' ');
+    for (char& c : suffix)
+        c = Letters[pick(generator)];
+    return suffix;
+}
+
 // Closes and, unless released, removes the half-written copy.
 class TemporaryCopy
 {
   public:
+    // The name is registered before the file is created (as mkostemp would, new and unpredictable), so a
+    // second signal at any moment finds it.
     explicit TemporaryCopy(const std::string& beside)
     {
         const std::size_t slash = beside.find_last_of('/');
-        path_ = (slash == std::string::npos ? std::string() : beside.substr(0, slash + 1)) +
-                ".quenbrook-tag-XXXXXX";
-        fd_ = mkostemp(path_.data(), O_CLOEXEC);
-        if (fd_ < 0)
-            Fail("cannot create " + path_);
+        const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
+        for (int attempt = 0; fd_ < 0; ++attempt) {
+            path_ = folder + ".quenbrook-tag-" + RandomSuffix();
+            slot_ = RegisterCopy(path_);
+            do {
+                fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+            } while (fd_ < 0 && errno == EINTR);
+            if (fd_ >= 0)
+                break;
+            const int error = errno;
+            UnregisterCopy(slot_);
+            slot_ = -1;
+            if (error != EEXIST || attempt == 100) {
+                errno = error;
+                const std::string path = path_;
+                path_.clear();
+                Fail("cannot create " + path);
+            }
+        }
     }
     ~TemporaryCopy()
     {
@@ -114,6 +178,7 @@ class TemporaryCopy
             close(fd_);
         if (!path_.empty())
             unlink(path_.c_str());
+        UnregisterCopy(slot_);
     }
     TemporaryCopy(const TemporaryCopy&) = delete;
     TemporaryCopy& operator=(const TemporaryCopy&) = delete;
@@ -134,6 +199,7 @@ class TemporaryCopy
   private:
     std::string path_;
     int fd_ = -1;
+    int slot_ = -1;
 };
 
 class InputFile
@@ -158,6 +224,15 @@ class InputFile
 };
 
 } // namespace
+
+void RemoveUnfinishedTagCopies() noexcept
+{
+    for (CopySlot& slot : copySlots) {
+        int expected = SlotSet;
+        if (slot.state.compare_exchange_strong(expected, SlotTaken))
+            unlink(slot.path);
+    }
+}
 
 void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
                  const std::optional<ReplayGain>& replayGain, const std::optional<FileIdentity>& expected)

@@ -32,4 +32,8 @@ void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
                  const std::optional<ReplayGain>& replayGain,
                  const std::optional<FileIdentity>& expected = std::nullopt);
 
+// Removes the hidden copies (".quenbrook-tag-XXXXXX") that tags are being written into right now, for a
+// program that ends at once. Safe in a signal handler.
+void RemoveUnfinishedTagCopies() noexcept;
+
 } // namespace quenbrook
