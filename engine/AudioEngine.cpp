@@ -132,8 +132,8 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         return 0;
     try {
         MidiSong song = ReadMidiFile(source, DecodingStream::SampleRate);
-        LimitSilence(song, SilenceLimits::ForSampleRate(DecodingStream::SampleRate, settings_.keepSilence),
-                     DecodingStream::SampleRate);
+        const auto limits = SilenceLimits::ForSampleRate(DecodingStream::SampleRate, settings_.keepSilence);
+        LimitSilence(song, limits, DecodingStream::SampleRate);
         warnings_ = song.warnings;
         const StreamHandle handle = nextHandle_++;
         if (nextHandle_ == 0)
@@ -143,8 +143,9 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
             tag = PendingTag{CollectSongTags(song.texts, source), {}, {}};
         if (tag)
             tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
-        streams_.emplace(handle,
-                         std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter));
+        auto decoding = std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter);
+        decoding->silenceLimitFrames = limits.gapFrames;
+        streams_.emplace(handle, std::move(decoding));
         if (tag)
             pendingTags_.emplace(handle, std::move(*tag));
         return handle;
@@ -264,6 +265,10 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         // Only a complete MP3 is tagged: a cancelled one's loudness would be that of a fragment.
         if (encoderFinished && decodedToEnd)
             TagMp3(stream, *found->second);
+    }
+    try {
+        warnings_.insert(warnings_.end(), found->second->warnings.begin(), found->second->warnings.end());
+    } catch (...) {
     }
     pendingTags_.erase(stream);
     streams_.erase(found);

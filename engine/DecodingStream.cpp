@@ -75,6 +75,7 @@ void DecodingStream::RenderInput(float* interleaved, std::int64_t frames)
     const std::int64_t first = inputFrame_;
     std::int64_t rendered = 0;
     while (rendered < frames) {
+        SkipSilence();
         while (nextEvent_ < song_.events.size() &&
                BoundaryFor(song_.events[nextEvent_].sample) <= inputFrame_) {
             synth_.Apply(song_.events[nextEvent_], song_.sysexData.data());
@@ -97,15 +98,38 @@ void DecodingStream::RenderInput(float* interleaved, std::int64_t frames)
     WatchTail(interleaved, first, frames);
 }
 
+// After the longest silence allowed, the song goes on at its next Note On: every event still to come moves
+// that much earlier, and those before the note are applied at once, in their order.
+void DecodingStream::SkipSilence()
+{
+    if (silenceLimitFrames <= 0 || silentRun_ < silenceLimitFrames)
+        return;
+    auto& events = song_.events;
+    std::size_t note = nextEvent_;
+    while (note < events.size() && !((events[note].status & 0xF0) == 0x90 && events[note].data2 > 0))
+        ++note;
+    if (note == events.size() || BoundaryFor(events[note].sample) <= inputFrame_)
+        return;
+    const std::int64_t shift = events[note].sample - inputFrame_;
+    for (std::size_t i = nextEvent_; i < events.size(); ++i)
+        events[i].sample -= shift;
+    song_.endSample -= shift;
+    lastNoteOn_ -= shift;
+    warnings.push_back(
+        SilenceShortened(inputFrame_ - silentRun_, silentRun_ + shift, silentRun_, SampleRate));
+    silentRun_ = 0;
+}
+
 // Finds the end of the stream: 200 ms below -80 dBFS after the release, 4 s of it after the last Note On,
 // or the cap.
 void DecodingStream::WatchTail(const float* interleaved, std::int64_t firstFrame, std::int64_t frames)
 {
     for (std::int64_t i = 0; i < frames && !endFrame_; ++i) {
         const std::int64_t frame = firstFrame + i;
+        const float peak = std::max(std::fabs(interleaved[2 * i]), std::fabs(interleaved[2 * i + 1]));
+        silentRun_ = peak < QuietLevel ? silentRun_ + 1 : 0;
         if (frame < lastNoteOn_)
             continue;
-        const float peak = std::max(std::fabs(interleaved[2 * i]), std::fabs(interleaved[2 * i + 1]));
         quietRun_ = peak < QuietLevel ? quietRun_ + 1 : 0;
         const bool released =
             frame + 1 >= song_.endSample + QuietFramesToEnd && quietRun_ >= QuietFramesToEnd;

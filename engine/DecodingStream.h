@@ -54,9 +54,15 @@ class DecodingStream
     int destinationFd = -1;  // that file open, when the caller handed it over (not owned)
     // When set, measures every frame delivered.
     std::unique_ptr<LoudnessMeter> loudness;
+    // A stretch below -80 dBFS inside the song longer than this ends at the next Note On; 0: never. This
+    // catches what the song's events cannot tell: a note held for hours whose sound died long ago.
+    std::int64_t silenceLimitFrames = 0;
+    // What the stream changed in the song, for a person to read.
+    std::vector<std::string> warnings;
 
   private:
     void RenderInput(float* interleaved, std::int64_t frames);
+    void SkipSilence();
     void WatchTail(const float* interleaved, std::int64_t firstFrame, std::int64_t frames);
     void FadeAtCap(float* interleaved, std::int64_t firstFrame, std::int64_t frames) const;
     void ToPcm16(const float* interleaved, std::int64_t frames, std::int16_t* out);
@@ -69,7 +75,8 @@ class DecodingStream
     std::int64_t outputFrame_ = 0; // frames delivered
     std::int64_t lastNoteOn_ = 0;  // where the quiet test starts
     bool released_ = false;
-    std::int64_t quietRun_ = 0;
+    std::int64_t quietRun_ = 0;  // quiet frames since the last Note On
+    std::int64_t silentRun_ = 0; // quiet frames anywhere
     std::optional<std::int64_t> endFrame_;
     std::vector<float> scratch_;
     std::uint32_t ditherState_ = 0x9E3779B9u;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace quenbrook::testing {
+namespace quenbrook {
 
 // Damage as a disk, a download or a careless editor deals it: one bit flipped, or one byte overwritten
 // with another value. Deterministic for a seed on every platform (its own generator, no <random>
@@ -40,4 +40,4 @@ class MidiMutations
     std::uint64_t state_;
 };
 
-} // namespace quenbrook::testing
+} // namespace quenbrook

@@ -212,3 +212,65 @@ TEST_F(EngineEndToEndTest, CancelWorksWhileTheEncoderIsStuck)
 }
 
 } // namespace
+
+namespace {
+
+struct LengthCase
+{
+    const char* name;
+    const char* file;
+    bool keepSilence;
+    double minSeconds; // of the decoded MP3
+    double maxSeconds;
+    const char* warning; // a piece of a warning expected, or "" for none
+};
+
+std::ostream& operator<<(std::ostream& out, const LengthCase& c)
+{
+    return out << c.name;
+}
+
+class HonestLengthTest : public testing::TestWithParam<LengthCase>
+{
+};
+
+// The MP3 holds the music and its rest, not what a late End of Track, a long silence or a note whose sound
+// died long ago would add.
+TEST_P(HonestLengthTest, Mp3Length)
+{
+    const LengthCase& c = GetParam();
+    AudioEngineSettings settings = SmallFont();
+    settings.keepSilence = c.keepSilence;
+    AudioEngine engine;
+    engine.Start(settings);
+    TempDir dir;
+    const std::string mp3 = dir / "song.mp3";
+    steering = {};
+    ASSERT_TRUE(ConvertFile(engine, std::string(QUENBROOK_TEST_DATA "/") + c.file, mp3, Steer))
+        << engine.LastError();
+    EXPECT_EQ(steering.position, steering.size);
+    const auto decoded = DecodeMp3(mp3);
+    EXPECT_GE(Seconds(decoded), c.minSeconds);
+    EXPECT_LE(Seconds(decoded), c.maxSeconds);
+    std::string warnings;
+    for (const std::string& warning : engine.Warnings())
+        warnings += warning + "\n";
+    if (*c.warning == '\0')
+        EXPECT_EQ(warnings, "");
+    else
+        EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, HonestLengthTest,
+    testing::Values(
+        // A 1 s note with its End of Track at 600 s: the rest after the note is 4 s.
+        LengthCase{"LateEndOfTrack", "late_end.mid", false, 4.5, 6.5, ""},
+        // 90 s of silence between two notes become 60 s.
+        LengthCase{"SilentGap", "silent_gap.mid", false, 62.0, 66.0, "a silence of 1 min 30 s at 0:01"},
+        LengthCase{"SilentGapKept", "silent_gap.mid", true, 92.0, 96.0, ""},
+        // A piano note never released: its sound dies, and a minute later the next note comes.
+        LengthCase{"NoteHeldPastItsSound", "held_gap.mid", false, 61.0, 100.0, "is shortened to 1 min 0 s"}),
+    testing::PrintToStringParamName());
+
+} // namespace

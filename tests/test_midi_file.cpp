@@ -198,7 +198,8 @@ std::vector<Case> Cases()
         {"NoTracks", Format0, {}, 0, "no track"},
         {"DivisionZero", Header(0, 1, 0) + simpleTrack, {}, 0, "the time division is 0"},
         {"Over24HoursByTempo",
-         Header(0, 1, 1) + Track(At(0, Tempo(0xFFFFFF)) + At(0x0FFFFFFF, NoteOn) + At(0, Eot)),
+         Header(1, 2, 1) + Track(At(0, Tempo(0xFFFFFF)) + At(0, Eot)) +
+             Track(At(0x0FFFFFFF, NoteOn) + At(0, Eot)),
          {},
          0,
          "more than 24 hours"},
@@ -259,6 +260,35 @@ std::vector<Case> LenientCases()
          0,
          {},
          {"track 1 is damaged at byte 28: a channel message is missing data bytes"}},
+        // Damage that moves time. 30000 ticks are 156 s: read just before damage, the event is part of it.
+        {"EventThrownPastTheSongJustBeforeDamage",
+         Header(1, 2, Ppq) + simpleTrack +
+             Track(At(0, {0x91, 0x40, 0x64}) + At(96, {0x81, 0x40, 0}) + At(30000, {0x91, 0x41, 0x64}) +
+                   At(0, {0x91, 0x41, 0x90})),
+         {{0, 0x90, 0x3C, 0x64}, {0, 0x91, 0x40, 0x64}, {22050, 0x80, 0x3C, 0}, {22050, 0x81, 0x40, 0}},
+         22050,
+         {},
+         {"track 2 is damaged at byte",
+          "track 2: the event at byte 50 would play 2 min 36 s after the rest"}},
+        // A delta of 1 h 31 min in an undamaged track ends a note then: read as damage.
+        {"AbsurdDeltaIsDamage",
+         Format0 +
+             Track(At(0, NoteOn) + At(96, NoteOff) + At(0, NoteOn) + At(0x0FFFFF, NoteOff) + At(0, Eot)),
+         {{0, 0x90, 0x3C, 0x64}, {22050, 0x80, 0x3C, 0}, {22050, 0x90, 0x3C, 0x64}},
+         22050,
+         {},
+         {"track 1 holds a delta time that would put its next sound 1 h 31 min after the rest of the song"}},
+        // A rest of 11 minutes in one part that lands within another's is the music.
+        {"LongRestWithinTheSongIsKept",
+         Header(1, 2, Ppq) + Track(At(0, NoteOn) + At(96 * 1400, NoteOff) + At(0, Eot)) +
+             Track(At(0, {0x91, 0x40, 0x64}) + At(96, {0x81, 0x40, 0}) + At(96 * 1299, {0x91, 0x40, 0x64}) +
+                   At(0, Eot)),
+         {{0, 0x90, 0x3C, 0x64},
+          {0, 0x91, 0x40, 0x64},
+          {22050, 0x81, 0x40, 0},
+          {22050 * 1300, 0x91, 0x40, 0x64},
+          {22050 * 1400, 0x80, 0x3C, 0}},
+         22050 * 1400},
         {"DamagedAndNothingButMetaLeftIsRefused",
          Format0 + Track(At(0, text) + At(0, {0x3C, 0x40})),
          {},

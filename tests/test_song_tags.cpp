@@ -71,6 +71,56 @@ MidiText Text(int track, std::uint8_t type, std::string bytes)
     return MidiText{track, type, std::move(bytes)};
 }
 
+// Double-byte texts are judged song by song; what fits no encoding with confidence stays Windows-1252, and a
+// title that looks misread gives way to the file name.
+TEST(SongTagsTest, EastAsianEncodingsAndTheirLookalikes)
+{
+    const struct
+    {
+        const char* name;
+        std::vector<MidiText> texts;
+        std::string title;
+        std::string lyrics;
+    } cases[] = {
+        {"ShiftJisTitle", // from a Japanese GS song: kana and kanji, a full-width space
+         {Text(1, 0x03, "\x83\x78\x81\x5B\x83\x67\x81\x5B\x83\x78\x83\x93\x81\x40\x8C\xF0\x8B\xBF\x8B\xC8")},
+         "ベートーベン　交響曲",
+         ""},
+        {"Gb2312Lyrics", // one syllable a lyric event; "\xC9\xBD" is valid UTF-8 as well
+         {Text(1, 0x03, "\xC3\xF7\xCC\xEC"), Text(2, 0x05, "\xC9\xBD"), Text(2, 0x05, "\xCB\xAE")},
+         "明天",
+         "山水"},
+        {"EucKrLyrics",
+         {Text(1, 0x03, "\xBE\xC6\xB8\xAE\xB6\xFB"), Text(2, 0x05, "\xBA\xFB"), Text(2, 0x05, "\xB3\xAF")},
+         "아리랑",
+         "빛날"},
+        {"Windows1252AccentsInsideWords", // valid GBK or Shift-JIS byte pairs, but inside Latin words
+         {Text(1, 0x03, "Gr\xF6\xDF" "e Fianc\xE9" "e"), Text(1, 0x05, "Ol\xE9!")},
+         "Größe Fiancée",
+         "Olé!"},
+        {"CopyrightSignIsNotKatakana", {Text(1, 0x03, "\xA9 1999 Someone")}, "© 1999 Someone", ""},
+        {"UndecodableTitleGivesTheFileName", {Text(1, 0x03, "\x82\xA0\x82")}, "song", ""},
+    };
+    for (const auto& c : cases) {
+        const SongTags tags = CollectSongTags(c.texts, "/m/song.mid");
+        EXPECT_EQ(tags.title, c.title) << c.name;
+        EXPECT_EQ(tags.lyrics, c.lyrics) << c.name;
+    }
+}
+
+TEST(SongTagsTest, SoftKaraokeTitleLineNamesTheSong)
+{
+    const std::vector<MidiText> texts = {
+        Text(1, 0x03, "Soft Karaoke"), Text(2, 0x01, "@KMIDI KARAOKE FILE"),
+        Text(2, 0x01, "@TYesterday"),  Text(2, 0x01, "@TThe Beatles"),
+        Text(2, 0x01, "\\Yes"),        Text(2, 0x01, "ter"),
+    };
+    EXPECT_EQ(CollectSongTags(texts, "a.kar").title, "Yesterday");
+    // Without one, the first track's name as before.
+    EXPECT_EQ(CollectSongTags({Text(1, 0x03, "Rag"), Text(2, 0x01, "@KMIDI KARAOKE FILE")}, "a.kar").title,
+              "Rag");
+}
+
 TEST(SongTagsTest, TitleFallsBackToTheFileName)
 {
     EXPECT_EQ(CollectSongTags({Text(1, 0x03, "Maple Leaf Rag")}, "/m/rag.mid").title, "Maple Leaf Rag");

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 #include <utility>
 
@@ -107,7 +108,8 @@ struct Track
     std::uint64_t endTick = 0;      // tick of the last event of any kind, End of Track included
     bool hasEvents = false;
     std::optional<std::string> damage; // why the track was read only up to some byte
-    // In a track that was damaged or cut short: the last events read before that, oldest first.
+    bool cutOff = false;               // damaged or cut short
+    // In a track that was cut off: the last events read before that, oldest first.
     std::vector<EventMark> lastEvents;
 };
 
@@ -173,10 +175,10 @@ class TrackParser
     }
 
   private:
-    // The recent events in order, oldest first.
     // The recent events that were read whole, oldest first.
     void keepLastEvents()
     {
+        track_.cutOff = true;
         const std::size_t count = std::min(recentCount_, EventsBeforeDamage);
         for (std::size_t i = recentCount_ - count; i < recentCount_; ++i)
             if (recent_[i % EventsBeforeDamage].offset != eventStart_)
@@ -522,7 +524,7 @@ void PlaceSequential(const std::vector<Track>& tracks, const TimeBase& base, con
 class TempoMap
 {
   public:
-    TempoMap(const std::vector<Track>& tracks, const TimeBase& base) : base_(base)
+    TempoMap(std::span<const Track> tracks, const TimeBase& base) : base_(base)
     {
         for (const Track& track : tracks)
             for (const TrackEvent& event : track.events)
@@ -544,6 +546,8 @@ class TempoMap
     }
 
     std::uint64_t unitsPerSecond() const { return base_.unitsPerSecond; }
+    const TimeBase& base() const { return base_; }
+    const std::vector<std::pair<std::uint64_t, std::uint32_t>>& changes() const { return changes_; }
 
   private:
     TimeBase base_;
@@ -560,14 +564,23 @@ std::string Duration(std::uint64_t seconds)
     return std::to_string(seconds) + " s";
 }
 
-// A damaged delta time can throw the events read just before the damage is noticed hours ahead: a flipped
-// bit makes a delta swallow the status byte after it, and the bytes read in step after that pass for
-// events until one cannot. So in a track that is damaged or cut short, an event among the last few before
-// the damage whose own delta jumps more than a minute past the end of every other track is taken as part of
-// the damage and dropped, with everything after it.
+bool HoldsChannelMessages(const Track& track)
+{
+    return std::any_of(track.events.begin(), track.events.end(),
+                       [](const TrackEvent& e) { return e.status < 0xF0; });
+}
+
+// Damage moves time. A flipped bit makes a delta swallow the status byte after it, or a wrong length makes
+// the reader land inside an event: from there on the bytes are read out of step, data bytes pass for
+// deltas and running-status messages, and the track runs on, far past the song, until a byte cannot be an
+// event or the track ends mid-event. So in a track that is cut off like that:
+// - an event among the last few before the damage whose own delta jumps more than a minute past the end of
+//   every other track is taken as part of the damage and dropped, with everything after it;
+// - where other tracks play, whatever lies more than a minute past the last of them is dropped too.
+// Both are warned about. A track that ends properly is never cut: its time is what its author wrote.
 void DropEventsThrownPastTheSong(std::vector<Track>& tracks, const TimeBase& base, WarningList& warnings)
 {
-    if (std::all_of(tracks.begin(), tracks.end(), [](const Track& t) { return t.lastEvents.empty(); }))
+    if (std::none_of(tracks.begin(), tracks.end(), [](const Track& t) { return t.cutOff; }))
         return;
     const TempoMap tempo(tracks, base);
     const Units jump = Units{60} * tempo.unitsPerSecond();
@@ -585,14 +598,33 @@ void DropEventsThrownPastTheSong(std::vector<Track>& tracks, const TimeBase& bas
                 jumps[t] = &mark;
         ends[t] = jumps[t] ? jumps[t]->tickBefore : tracks[t].endTick;
     }
+    // The latest end among the other tracks, from the two latest of all (files can hold 65535 tracks).
+    struct Latest
+    {
+        std::optional<std::uint64_t> first, second;
+        std::size_t firstTrack = 0;
+        std::optional<std::uint64_t> without(std::size_t t) const { return t == firstTrack ? second : first; }
+    };
+    const auto latest = [&](bool playingOnly) {
+        Latest l;
+        for (std::size_t i = 0; i < tracks.size(); ++i) {
+            if (playingOnly && !HoldsChannelMessages(tracks[i]))
+                continue;
+            if (!l.first || ends[i] > *l.first) {
+                l.second = l.first;
+                l.first = ends[i], l.firstTrack = i;
+            } else if (!l.second || ends[i] > *l.second) {
+                l.second = ends[i];
+            }
+        }
+        return l;
+    };
+    const Latest ofAll = latest(false);
     for (std::size_t t = 0; t < tracks.size(); ++t) {
         if (!jumps[t])
             continue;
         const EventMark mark = *jumps[t];
-        std::uint64_t restEnd = mark.tickBefore;
-        for (std::size_t other = 0; other < tracks.size(); ++other)
-            if (other != t)
-                restEnd = std::max(restEnd, ends[other]);
+        const std::uint64_t restEnd = std::max(mark.tickBefore, ofAll.without(t).value_or(0));
         if (!longerThanJump(restEnd, mark.tick))
             continue;
         warnings.add("track " + std::to_string(t + 1) + ": the event at byte " + std::to_string(mark.offset) +
@@ -602,9 +634,128 @@ void DropEventsThrownPastTheSong(std::vector<Track>& tracks, const TimeBase& bas
                      " after the rest of the song, just before the damage; it is dropped with it");
         tracks[t].events.resize(mark.eventsBefore);
         tracks[t].endTick = mark.tickBefore;
+        ends[t] = mark.tickBefore;
+    }
+    // Dropping the jumps changed no end: `ends` left them out from the start.
+    const Latest ofPlaying = latest(true);
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        Track& track = tracks[t];
+        if (!track.cutOff)
+            continue;
+        const std::optional<std::uint64_t> restEnd = ofPlaying.without(t);
+        if (!restEnd || !longerThanJump(*restEnd, track.endTick))
+            continue;
+        const Units limit = tempo.at(*restEnd) + jump;
+        const auto firstPast =
+            std::partition_point(track.events.begin(), track.events.end(),
+                                 [&](const TrackEvent& e) { return tempo.at(e.tick) <= limit; });
+        warnings.add("track " + std::to_string(t + 1) + " runs on " +
+                     Duration(static_cast<std::uint64_t>((tempo.at(track.endTick) - tempo.at(*restEnd)) /
+                                                         tempo.unitsPerSecond())) +
+                     " past the rest of the song before its damage; its " +
+                     std::to_string(track.events.end() - firstPast) +
+                     " events more than a minute past the rest are dropped with it");
+        track.events.erase(firstPast, track.events.end());
+        track.endTick = track.events.empty() ? *restEnd : std::max(*restEnd, track.events.back().tick);
     }
     for (Track& track : tracks)
         track.lastEvents.clear();
+}
+
+// A single delta time no song means: one that alone spans over ten minutes and puts a sounding event more
+// than ten minutes past the last sound of every other track (of the track itself in a one-track song). A
+// flipped bit in a delta does that without leaving any byte that cannot be an event, and a note it ends is
+// held for hours. The event is taken as damage: it and the rest of its track are dropped, with a warning.
+// A rest that long inside one part of a long piece still lands within the song and is kept; End of Track
+// and other meta events are not sound, and the silence limits take care of a late one.
+struct AbsurdDelta
+{
+    std::size_t index; // of the event in its track
+    Units before;      // time of the event before it
+    Units at;          // its own time
+    std::uint64_t beforeTick;
+};
+
+constexpr std::uint64_t AbsurdDeltaSeconds = 600;
+
+// The first sounding event of the track whose delta alone spans the absurd, and the time of the track's
+// last sound. Times in one walk over the events and the tempo changes.
+std::pair<std::optional<AbsurdDelta>, std::optional<Units>> FindAbsurdDelta(const Track& track,
+                                                                            const TempoMap& tempo)
+{
+    const Units absurd = Units{AbsurdDeltaSeconds} * tempo.unitsPerSecond();
+    const auto& changes = tempo.changes();
+    TempoClock clock(tempo.base(), 0);
+    std::size_t change = 0;
+    Units previous = 0;
+    std::uint64_t previousTick = 0;
+    std::optional<Units> lastSound;
+    std::optional<AbsurdDelta> suspect;
+    for (std::size_t i = 0; i < track.events.size(); ++i) {
+        const TrackEvent& event = track.events[i];
+        for (; change < changes.size() && changes[change].first < event.tick; ++change)
+            clock.setTempo(changes[change].first, changes[change].second);
+        const Units at = clock.at(event.tick);
+        const bool sound = event.status < 0xF0;
+        if (sound && i > 0 && at - previous > absurd && !suspect)
+            suspect = AbsurdDelta{i, previous, at, previousTick};
+        if (sound)
+            lastSound = at;
+        previous = at;
+        previousTick = event.tick;
+    }
+    return {suspect, lastSound};
+}
+
+// A single delta time no song means: one that alone spans over ten minutes and puts a sounding event more
+// than ten minutes past the last sound of every other track (of the track itself in a one-track song, and
+// in format 2, whose tracks play one after another). A flipped bit in a delta does that without leaving any
+// byte that cannot be an event, and a note it ends is held for hours. The event is taken as damage: it and
+// the rest of its track are dropped, with a warning. A rest that long inside one part of a long piece
+// still lands within the song and is kept; End of Track and other meta events are not sound, and the
+// silence limits take care of a late one.
+void DropAbsurdDeltas(std::vector<Track>& tracks, const TimeBase& base, bool together, WarningList& warnings)
+{
+    std::vector<std::optional<AbsurdDelta>> suspects(tracks.size());
+    // Against every other track's last sound, suspect or not: one damaged byte moves one track, and two
+    // long rests in two parts of a long piece must not cancel each other out.
+    std::vector<std::optional<Units>> lastSound(tracks.size());
+    std::optional<TempoMap> shared;
+    if (together)
+        shared.emplace(tracks, base);
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        std::optional<TempoMap> own;
+        if (!together)
+            own.emplace(std::span(&tracks[t], 1), base); // format 2: each track on its own tempo map
+        std::tie(suspects[t], lastSound[t]) = FindAbsurdDelta(tracks[t], together ? *shared : *own);
+    }
+    // The latest sound of the other tracks, from the two latest of all (files can hold 65535 tracks).
+    std::optional<Units> first, second;
+    std::size_t firstTrack = 0;
+    for (std::size_t t = 0; together && t < tracks.size(); ++t) {
+        if (!lastSound[t])
+            continue;
+        if (!first || *lastSound[t] > *first) {
+            second = first;
+            first = lastSound[t], firstTrack = t;
+        } else if (!second || *lastSound[t] > *second) {
+            second = lastSound[t];
+        }
+    }
+    const Units unitsPerSecond = base.unitsPerSecond;
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        if (!suspects[t])
+            continue;
+        const AbsurdDelta& suspect = *suspects[t];
+        const Units rest = std::max(suspect.before, (t == firstTrack ? second : first).value_or(0));
+        if (suspect.at <= rest || suspect.at - rest <= Units{AbsurdDeltaSeconds} * unitsPerSecond)
+            continue;
+        warnings.add("track " + std::to_string(t + 1) + " holds a delta time that would put its next sound " +
+                     Duration(static_cast<std::uint64_t>((suspect.at - rest) / unitsPerSecond)) +
+                     " after the rest of the song; read as damage, the rest of the track is skipped");
+        tracks[t].events.resize(suspect.index);
+        tracks[t].endTick = suspect.beforeTick;
+    }
 }
 
 // Sized up front: on the largest files a growing vector would briefly hold twice the events.
@@ -693,6 +844,7 @@ MidiSong ParseSmf(ByteReader in, int sampleRate)
         // Format 2's tracks are songs of their own, one after another: no track is past another.
         if (header.format != 2)
             DropEventsThrownPastTheSong(tracks, header.timeBase, warnings);
+        DropAbsurdDeltas(tracks, header.timeBase, header.format != 2, warnings);
     }
     if (tracks.empty())
         throw MidiFileError(header.trackCount == 0 ? "the file holds no track (its header declares none)"

@@ -135,17 +135,22 @@ void Report(const std::vector<Cut>& cuts, const SilenceLimits& limits, int sampl
             std::vector<std::string>& warnings)
 {
     constexpr std::size_t Listed = 5;
-    for (std::size_t i = 0; i < cuts.size() && i < Listed; ++i) {
-        const std::int64_t silence = cuts[i].end - cuts[i].start + limits.gapFrames;
-        warnings.push_back("a silence of " + Duration(silence, sampleRate) + " at " +
-                           Clock(cuts[i].start - limits.gapFrames, sampleRate) + " is shortened to " +
-                           Duration(limits.gapFrames, sampleRate));
-    }
+    for (std::size_t i = 0; i < cuts.size() && i < Listed; ++i)
+        warnings.push_back(SilenceShortened(cuts[i].start - limits.gapFrames,
+                                            cuts[i].end - cuts[i].start + limits.gapFrames, limits.gapFrames,
+                                            sampleRate));
     if (cuts.size() > Listed)
         warnings.push_back("and " + std::to_string(cuts.size() - Listed) + " more silences shortened");
 }
 
 } // namespace
+
+std::string SilenceShortened(std::int64_t startFrame, std::int64_t frames, std::int64_t keptFrames,
+                             int sampleRate)
+{
+    return "a silence of " + Duration(frames, sampleRate) + " at " + Clock(startFrame, sampleRate) +
+           " is shortened to " + Duration(keptFrames, sampleRate);
+}
 
 void LimitSilence(MidiSong& song, const SilenceLimits& limits, int sampleRate)
 {

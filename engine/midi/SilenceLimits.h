@@ -3,6 +3,7 @@
 #include "MidiFile.h"
 
 #include <cstdint>
+#include <string>
 
 namespace quenbrook {
 
@@ -31,5 +32,9 @@ struct SilenceLimits
 // silent stretch (the time from the release of every note to the next Note On) to `gapFrames`: the events
 // after it come that much earlier. A shortened stretch is reported in song.warnings.
 void LimitSilence(MidiSong& song, const SilenceLimits& limits, int sampleRate);
+
+// "a silence of 5 min 3 s at 1:20 is shortened to 1 min 0 s"
+std::string SilenceShortened(std::int64_t startFrame, std::int64_t frames, std::int64_t keptFrames,
+                             int sampleRate);
 
 } // namespace quenbrook

@@ -7,8 +7,15 @@
     held_note.mid   a string note that is never released; End of Track at 2 s
     short.mid       about 2 s of piano, the quick file for end-to-end runs
     three/{a,b,c}.mid  three different 2 s songs for batch runs
-    karaoke.kar     a 2 s karaoke song: a UTF-8 sequence name, a Windows-1252
+    karaoke.kar     a 2 s karaoke song: the first track named "Soft Karaoke" as
+                    the format names it, a UTF-8 "@T" title, a Windows-1252
                     copyright notice, a remark, and lyrics in a "Words" track
+    late_end.mid    a 1 s piano note whose End of Track comes at 600 s
+    silent_gap.mid  two 1 s piano notes with 90 s of silence between them
+    held_gap.mid    a piano note never released, the next note 150 s later:
+                    its sound dies long before the file lets it go
+    damaged_delta.mid  two tracks of 4 s; the second one's last event before
+                    its damage has a 4-byte delta that throws it 36 min ahead
     not_midi.mid    text, not MIDI
     empty.mid       0 bytes
 """
@@ -80,13 +87,14 @@ def song(name, program, pitches, velocity=90):
 
 def karaoke():
     head = smf.Track()
-    head.meta(0, 0x03, "Café Olé".encode("utf-8"))
+    head.meta(0, 0x03, b"Soft Karaoke")
     head.meta(0, 0x02, "© 2026 Quenbrook tests".encode("cp1252"))
     head.meta(0, 0x01, b"@KMIDI KARAOKE FILE")
     head.meta(0, 0x01, b"Arranged for the tag tests")
     words = smf.Track("Words")
     words.meta(0, 0x01, b"@LENGL")
-    words.meta(0, 0x01, b"@TCafe Ole")
+    words.meta(0, 0x01, "@TCafé Olé".encode("utf-8"))
+    words.meta(0, 0x01, b"@TThe Tests")  # the artist
     words.program(0, 0, 0)
     syllables = ["\\Sing ", "a ", "song", "/of ", "the ", "sea", "\\Then ", "home"]
     pitches = [60, 62, 64, 65, 67, 65, 64, 60]
@@ -95,6 +103,36 @@ def karaoke():
         words.meta(i * step, 0x01, text.encode("ascii"))
         words.note(i * step, step - 10, 0, pitch, 90)
     return smf.build([head, words], fmt=1, end_tick=4 * Q)
+
+
+def piano_notes(notes, end_tick):
+    """Piano notes (start beat, beats, pitch); None as beats leaves the note sounding."""
+    t = smf.Track()
+    t.program(0, 0, 0)
+    for start, beats, pitch in notes:
+        if beats is None:
+            t.note_on(start * Q, 0, pitch, 100)
+        else:
+            t.note(start * Q, beats * Q, 0, pitch, 100)
+    return smf.build([t], fmt=0, end_tick=end_tick)
+
+
+def damaged_delta():
+    """Track 2 goes bad the way a flipped bit leaves it: an event with an absurd delta, then bytes that
+    cannot be an event."""
+    first = smf.Track("Damaged delta")
+    first.program(0, 0, 0)
+    for beat in range(8):
+        first.note(beat * Q, Q - 10, 0, 60 + beat, 90)
+    body = bytearray(b"\x00\xc0\x00")  # program change on channel 1
+    for beat in range(6):
+        body += smf._varlen(10 if beat else 0) + bytes([0x91, 48 + beat, 90])
+        body += smf._varlen(Q - 10) + bytes([0x81, 48 + beat, 64])
+    body += bytes([0x81, 0x80, 0x80, 0x00, 0x91, 40, 90])  # 2^21 ticks: 36 min at 120 BPM
+    body += bytes([0x00, 0x91, 40, 0xA0])  # a status byte where the velocity belongs
+    track2 = b"MTrk" + len(body).to_bytes(4, "big") + bytes(body)
+    return b"MThd" + (6).to_bytes(4, "big") + (1).to_bytes(2, "big") + (2).to_bytes(2, "big") + \
+        Q.to_bytes(2, "big") + first.chunk(8 * Q) + track2
 
 
 FIXTURES = {
@@ -106,6 +144,9 @@ FIXTURES = {
     "three/b.mid": lambda: song("B", 40, [76, 74, 72, 71, 69, 67, 69]),
     "three/c.mid": lambda: song("C", 11, [57, 60, 64, 60, 62, 65, 69, 64]),
     "karaoke.kar": karaoke,
+    "late_end.mid": lambda: piano_notes([(0, 2, 60)], 1200 * Q),
+    "silent_gap.mid": lambda: piano_notes([(0, 2, 60), (182, 2, 64)], 184 * Q),
+    "held_gap.mid": lambda: piano_notes([(0, None, 60), (300, 2, 64)], 302 * Q),
 }
 
 # name -> (seconds, notes left open, channels)
@@ -118,6 +159,9 @@ EXPECT = {
     "three/b.mid": (2.0, [], [0]),
     "three/c.mid": (2.0, [], [0]),
     "karaoke.kar": (2.0, [], [0]),
+    "late_end.mid": (600.0, [], [0]),
+    "silent_gap.mid": (92.0, [], [0]),
+    "held_gap.mid": (151.0, [(0, 60)], [0]),
 }
 
 
@@ -136,6 +180,8 @@ def main():
         seen.add(data)
         smf.write(os.path.join(HERE, name), data)
         print("%-14s format %d, %5d bytes, %.1f s" % (name, facts["format"], len(data), facts["seconds"]))
+    smf.write(os.path.join(HERE, "damaged_delta.mid"), damaged_delta())
+    print("damaged_delta.mid")
     with open(os.path.join(HERE, "not_midi.mid"), "w", encoding="ascii") as f:
         f.write("This is not a MIDI file.\n")
     open(os.path.join(HERE, "empty.mid"), "wb").close()
