@@ -1,5 +1,6 @@
 #include "DecodingStream.h"
 
+#include "SongFade.h"
 #include "SoundFontSynth.h"
 
 #include <algorithm>
@@ -15,7 +16,10 @@ constexpr float LimiterCeiling = 0.8912509f; // -1 dBFS
 DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit)
     : song_(std::move(song)), synth_(synth)
 {
-    synth_.Reset();
+    synth_.Reset(song_.ports * 16);
+    // A looped song ends where its fade does, never later.
+    if (song_.fadeOut)
+        endFrame_ = song_.fadeOut->end;
     if (limit) {
         limiter_.emplace(SampleRate, LimiterCeiling);
         // Prime the look-ahead so that output frame n is always input frame n.
@@ -42,6 +46,8 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
         if (endFrame_)
             chunk = std::min(chunk, *endFrame_ - outputFrame_);
         FadeAtCap(scratch_.data(), outputFrame_, chunk);
+        if (song_.fadeOut)
+            ApplyFadeOut(*song_.fadeOut, scratch_.data(), outputFrame_, chunk);
         ToPcm16(scratch_.data(), chunk, out + 2 * done);
         if (loudness)
             loudness->Add(out + 2 * done, chunk);

@@ -22,6 +22,16 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
     return value;
 }
 
+double Seconds(const std::string& option, const std::string& text, double high)
+{
+    double value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= high))
+        throw UsageError(option + " needs a number of seconds from 0 to " + std::to_string(int(high)) +
+                         ", not \"" + text + "\"");
+    return value;
+}
+
 struct Option
 {
     char shortName; // 0: none
@@ -62,6 +72,14 @@ const std::vector<Option>& Options()
                                   v);
              c.encoderOptions = {"-b", std::to_string(kbps)};
          }},
+        // What the file carries.
+        {0, "loops", true,
+         [](CommandLine& c, const std::string& v) { c.loops = WholeNumber("--loops", v, 0, 100); }},
+        {0, "fade", true,
+         [](CommandLine& c, const std::string& v) { c.fadeSeconds = Seconds("--fade", v, 600); }},
+        {0, "lrc", false, [](CommandLine& c, const std::string&) { c.writeLrc = true; }},
+        {0, "no-embedded", false, [](CommandLine& c, const std::string&) { c.embeddedSoundFonts = false; }},
+        {0, "no-sidecar", false, [](CommandLine& c, const std::string&) { c.sidecarSoundFonts = false; }},
         {'h', "help", false, [](CommandLine& c, const std::string&) { c.help = true; }},
         {'v', "version", false, [](CommandLine& c, const std::string&) { c.version = true; }},
     };
@@ -161,6 +179,14 @@ Options:
                           ("-": read the list from standard input).
   -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
   --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
+  --loops <n>             Game music: play a song's marked loop <n> more times, then fade out
+                          (default 0: as written). Loops are marked by "loopStart"/"loopEnd"
+                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
+  --fade <s>              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
+  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
+  --no-embedded           Ignore a SoundFont embedded in an RMID file.
+  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
+                          which otherwise renders the song over the chosen SoundFont.
   -q, --quiet             Print nothing but errors.
   -h, --help              Show this help and exit.
   -v, --version           Show the version and exit.

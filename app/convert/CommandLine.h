@@ -28,6 +28,12 @@ struct CommandLine
     std::string filesFrom; // "-" is standard input
     bool nulSeparated = false;
     std::vector<std::string> encoderOptions{"-V5"};
+    // What the file carries: loops, timed lyrics, the song's own SoundFonts.
+    int loops = 0;
+    double fadeSeconds = 8;
+    bool writeLrc = false;
+    bool embeddedSoundFonts = true;
+    bool sidecarSoundFonts = true;
     bool help = false;
     bool version = false;
 };

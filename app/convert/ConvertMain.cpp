@@ -8,6 +8,7 @@
 #include "EncoderProcess.h"
 #include "EscapedName.h"
 #include "JobCount.h"
+#include "LoopPoints.h"
 #include "MidiFile.h"
 #include "ProgressDisplay.h"
 #include "SoundFontLookup.h"
@@ -18,6 +19,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -43,12 +45,13 @@ int ReportUsageError(const std::string& message)
 }
 
 // Estimates each song's audio length so that the overall progress is weighted by it.
-void Prepare(BatchJob& job)
+void Prepare(BatchJob& job, const AudioEngineSettings& engine)
 {
     if (job.state != BatchJob::State::Waiting)
         return;
     try {
-        const MidiSong song = ReadMidiFile(job.source);
+        MidiSong song = ReadMidiFile(job.source);
+        PlayLoops(song, engine.loops, std::llround(engine.fadeSeconds * DefaultSampleRate));
         job.estimatedBytes = (song.endSample + 10LL * DefaultSampleRate) * 4;
     } catch (const std::exception&) {
         job.estimatedBytes = 0; // the conversion reports the problem in full
@@ -157,6 +160,11 @@ int main(int argc, char* argv[])
     options.engine.encoderPath = FindEncoder(appPath);
     options.encoderOptions = line.encoderOptions;
     options.engine.writeTags = line.writeTags;
+    options.engine.writeLrc = line.writeLrc;
+    options.engine.loops = line.loops;
+    options.engine.fadeSeconds = line.fadeSeconds;
+    options.engine.embeddedSoundFonts = line.embeddedSoundFonts;
+    options.engine.sidecarSoundFonts = line.sidecarSoundFonts;
     if (line.hasOutputFolder) {
         if (line.outputFolder.empty() || !IsFolder(line.outputFolder))
             return ReportUsageError("the output folder \"" + EscapedName(line.outputFolder) +
@@ -187,7 +195,7 @@ int main(int argc, char* argv[])
     } batchGone;
     for (BatchJob& job : batch)
         if (firstSignal.load() == 0)
-            Prepare(job);
+            Prepare(job, options.engine);
     if (firstSignal.load() != 0)
         runner.Cancel();
 

@@ -91,6 +91,28 @@ bool HasKarExtension(const std::string& path)
     return extension == ".kar";
 }
 
+// A syllable's text with its "\" (new paragraph) or "/" (new line) as line breaks.
+std::string SyllableText(const MidiText& syllable)
+{
+    std::string text = Decoded(syllable.bytes);
+    if (!text.empty() && (text.front() == '\\' || text.front() == '/'))
+        text.replace(0, 1, text.front() == '\\' ? "\n\n" : "\n");
+    return text;
+}
+
+std::vector<TimedLyric> TimedLyrics(const std::vector<const MidiText*>& syllables, int sampleRate)
+{
+    std::vector<TimedLyric> timed;
+    for (const MidiText* syllable : syllables) {
+        std::string text = SyllableText(*syllable);
+        if (text.empty())
+            continue;
+        const std::int64_t ms = (syllable->sample * 1000 + sampleRate / 2) / sampleRate;
+        timed.push_back(TimedLyric{ms, std::move(text)});
+    }
+    return timed;
+}
+
 // Karaoke syllables carry their own spaces; "\" opens a paragraph and "/" a line.
 std::string JoinedLyrics(const std::vector<const MidiText*>& syllables)
 {
@@ -142,7 +164,7 @@ std::vector<const MidiText*> KaraokeSyllables(const std::vector<MidiText>& texts
 
 } // namespace
 
-SongTags CollectSongTags(const std::vector<MidiText>& texts, const std::string& sourcePath)
+SongTags CollectSongTags(const std::vector<MidiText>& texts, const std::string& sourcePath, int sampleRate)
 {
     SongTags tags;
     bool karaoke = HasKarExtension(sourcePath);
@@ -167,6 +189,7 @@ SongTags CollectSongTags(const std::vector<MidiText>& texts, const std::string& 
     if (syllables.empty() && karaoke)
         syllables = KaraokeSyllables(texts);
     tags.lyrics = JoinedLyrics(syllables);
+    tags.syncedLyrics = TimedLyrics(syllables, sampleRate);
 
     // The first track's remarks, unless they are the lyrics themselves.
     const bool firstTrackSings = !syllables.empty() && lyricEvents.empty() && syllables.front()->track == 1;
