@@ -176,10 +176,10 @@ void AudioEngine::ChooseOverlays(const std::string& source, MidiSong& song)
     if (settings_.sidecarSoundFonts) {
         if (!sidecars_)
             sidecars_ = std::make_unique<SidecarCache>();
-        const auto path = FindSidecarSoundFont(source);
+        const auto path = sidecars_->Find(source);
         if (path && !SameFile(*path, settings_.soundFontPath)) {
             try {
-                overlays.push_back(sidecars_->For(source, DecodingStream::SampleRate));
+                overlays.push_back(sidecars_->Load(*path, DecodingStream::SampleRate));
             } catch (const std::exception& error) {
                 throw std::runtime_error(std::string(error.what()) + " (--no-sidecar ignores it)");
             }

@@ -50,12 +50,18 @@ std::optional<std::string> FindSidecarSoundFont(const std::string& songPath);
 class SidecarCache
 {
   public:
-    // The font for `songPath`, or null when it has none. Throws when its font cannot be loaded.
-    std::shared_ptr<OverlaySoundFont> For(const std::string& songPath, int sampleRate);
+    // FindSidecarSoundFont, with the folder's listing remembered while the folder is unchanged: a folder of
+    // thousands of songs is read once, not once a song.
+    std::optional<std::string> Find(const std::string& songPath);
+    // The font at `path` (from Find), loaded or kept. Throws when it cannot be loaded.
+    std::shared_ptr<OverlaySoundFont> Load(const std::string& path, int sampleRate);
 
   private:
     std::string path_;
     std::shared_ptr<OverlaySoundFont> font_;
+    std::string folder_; // the folder last listed, its change time, and its only font
+    std::int64_t folderChanged_ = -1;
+    std::optional<std::string> onlyFont_;
 };
 
 } // namespace quenbrook

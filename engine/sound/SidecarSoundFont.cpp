@@ -38,16 +38,35 @@ std::shared_ptr<OverlaySoundFont> OverlaySoundFont::FromFile(const std::string& 
     return font;
 }
 
-std::optional<std::string> FindSidecarSoundFont(const std::string& songPath)
+namespace {
+
+struct SongPlace
+{
+    std::string folder; // ending in "/"
+    std::string stem;   // the file name without its extension
+};
+
+SongPlace PlaceOf(const std::string& songPath)
 {
     const std::size_t slash = songPath.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "./" : songPath.substr(0, slash + 1);
-    std::string stem = slash == std::string::npos ? songPath : songPath.substr(slash + 1);
-    if (const std::size_t dot = stem.find_last_of('.'); dot != std::string::npos && dot > 0)
-        stem.resize(dot);
+    SongPlace place{slash == std::string::npos ? "./" : songPath.substr(0, slash + 1),
+                    slash == std::string::npos ? songPath : songPath.substr(slash + 1)};
+    if (const std::size_t dot = place.stem.find_last_of('.'); dot != std::string::npos && dot > 0)
+        place.stem.resize(dot);
+    return place;
+}
+
+std::optional<std::string> SongsOwnFont(const SongPlace& place)
+{
     for (const char* extension : {".sf2", ".sf3", ".SF2", ".SF3"})
-        if (IsRegularFile(folder + stem + extension))
-            return folder + stem + extension;
+        if (IsRegularFile(place.folder + place.stem + extension))
+            return place.folder + place.stem + extension;
+    return std::nullopt;
+}
+
+// The only SoundFont in the folder; none when there are several, as which one is meant cannot be told.
+std::optional<std::string> OnlyFontIn(const std::string& folder)
+{
     DIR* dir = opendir(folder.c_str());
     if (dir == nullptr)
         return std::nullopt;
@@ -64,16 +83,47 @@ std::optional<std::string> FindSidecarSoundFont(const std::string& songPath)
     return found == 1 ? only : std::nullopt;
 }
 
-std::shared_ptr<OverlaySoundFont> SidecarCache::For(const std::string& songPath, int sampleRate)
+std::int64_t ChangeTime(const std::string& folder)
 {
-    const auto path = FindSidecarSoundFont(songPath);
-    if (!path)
-        return nullptr;
-    if (!font_ || *path != path_) {
+    struct stat info
+    {
+    };
+    if (stat(folder.c_str(), &info) != 0)
+        return -1;
+    return static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+}
+
+} // namespace
+
+std::optional<std::string> FindSidecarSoundFont(const std::string& songPath)
+{
+    const SongPlace place = PlaceOf(songPath);
+    if (auto own = SongsOwnFont(place))
+        return own;
+    return OnlyFontIn(place.folder);
+}
+
+std::optional<std::string> SidecarCache::Find(const std::string& songPath)
+{
+    const SongPlace place = PlaceOf(songPath);
+    if (auto own = SongsOwnFont(place))
+        return own;
+    const std::int64_t changed = ChangeTime(place.folder);
+    if (place.folder != folder_ || changed != folderChanged_ || changed < 0) {
+        onlyFont_ = OnlyFontIn(place.folder);
+        folder_ = place.folder;
+        folderChanged_ = changed;
+    }
+    return onlyFont_;
+}
+
+std::shared_ptr<OverlaySoundFont> SidecarCache::Load(const std::string& path, int sampleRate)
+{
+    if (!font_ || path != path_) {
         font_.reset(); // the previous one goes before the next one loads: one at a time in memory
         path_.clear();
-        font_ = OverlaySoundFont::FromFile(*path, sampleRate);
-        path_ = *path;
+        font_ = OverlaySoundFont::FromFile(path, sampleRate);
+        path_ = path;
     }
     return font_;
 }
