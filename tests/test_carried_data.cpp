@@ -264,6 +264,20 @@ TEST(RmidTest, EmbeddedSoundFontPlaysWhatOnlyItHas)
     EXPECT_LT(EnergyShareAt(without, TinySine), 0.05);
 }
 
+TEST(CommandLineTest, LoopAndSoundFontOptionsReachTheEngine)
+{
+    TempDir dir;
+    fs::copy_file(Data + "/loop_markers.mid", dir / "loop.mid");
+    fs::copy_file(Data + "/rmid_info.rmi", dir / "rmid.rmi");
+    fs::copy_file(Data + "/soundfonts/tiny.sf2", dir / "bank.sf2"); // also the folder's only SoundFont
+    const auto result = RunProcess({QUENBROOK_BIN_DIR "/quenbrook-convert", "--soundfont",
+                                    QUENBROOK_SMALL_SOUNDFONT, "-q", "--loops", "1", "--fade", "0.5",
+                                    "--no-embedded", "--no-sidecar", dir / "loop.mid", dir / "rmid.rmi"});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_NEAR(Seconds(DecodeMp3(dir / "loop.mp3")), 1 + 2 * 2 + 0.5, 0.01);
+    EXPECT_LT(EnergyShareAt(DecodeMp3(dir / "rmid.mp3"), TinySine), 0.05);
+}
+
 // ---- the SoundFont beside the songs --------------------------------------------------------------------
 
 struct SidecarCase
