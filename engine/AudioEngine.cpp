@@ -9,9 +9,7 @@
 #include "SyncedLyrics.h"
 #include "WavHeader.h"
 
-#include <climits>
 #include <cmath>
-#include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
 
