@@ -437,7 +437,7 @@ MidiEvent ToMidiEvent(const TrackEvent& event, std::int64_t sample)
                      .port = event.port};
 }
 
-// Tempo changes steer the clock and are not passed on.
+// Tempo changes steer the clock and are not passed on; text events only learn their time.
 void PlaceEvent(const TrackEvent& event, TempoClock& clock, const SampleClock& samples, MidiSong& song)
 {
     if (event.status == TempoMarker) {
