@@ -217,7 +217,11 @@ INSTANTIATE_TEST_SUITE_P(Conventions, LoopsTest,
                          testing::Values(LoopCase{"loop_markers.mid", Rate, 3 * Rate},
                                          LoopCase{"loop_cc111.mid", Rate, 3 * Rate},
                                          LoopCase{"loop_emidi.mid", Rate, 3 * Rate},
-                                         LoopCase{"loop_descent.mid", Rate, 3 * Rate}));
+                                         LoopCase{"loop_descent.mid", Rate, 3 * Rate}),
+                         [](const auto& info) {
+                             const std::string file = info.param.file; // loop_<name>.mid
+                             return file.substr(5, file.size() - 9);
+                         });
 
 TEST(LoopsTest, SongWithoutLoopPlaysAsWrittenAndSaysSo)
 {
@@ -282,6 +286,7 @@ TEST(CommandLineTest, LoopAndSoundFontOptionsReachTheEngine)
 
 struct SidecarCase
 {
+    const char* name;
     std::vector<const char*> fonts; // names of copies of tiny.sf2 in the song's folder
     bool used;
 };
@@ -309,10 +314,11 @@ TEST_P(SidecarTest, SongsOwnOrTheFoldersOnlySoundFontIsStackedOverTheChosenOne)
 }
 
 INSTANTIATE_TEST_SUITE_P(Placements, SidecarTest,
-                         testing::Values(SidecarCase{{"song.sf2"}, true},
-                                         SidecarCase{{"song.sf2", "other.sf2"}, true},
-                                         SidecarCase{{"bank.SF3"}, true},
-                                         SidecarCase{{"a.sf2", "b.sf2"}, false}));
+                         testing::Values(SidecarCase{"SongsOwn", {"song.sf2"}, true},
+                                         SidecarCase{"SongsOwnAmongOthers", {"song.sf2", "other.sf2"}, true},
+                                         SidecarCase{"OnlyOneInFolder", {"bank.SF3"}, true},
+                                         SidecarCase{"SeveralInFolder", {"a.sf2", "b.sf2"}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SidecarTest, BrokenSoundFontBesideTheSongFailsItWithTheReason)
 {
