@@ -1,12 +1,16 @@
 #include "AudioEngine.h"
 
 #include "DecodingStream.h"
+#include "LoopPoints.h"
 #include "Mp3TagWriter.h"
+#include "OverlaySoundFont.h"
 #include "SilenceLimits.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
+#include "SyncedLyrics.h"
 #include "WavHeader.h"
 
+#include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +36,16 @@ std::string MissingOutput(const std::string& destination, int destinationFd)
     if (S_ISREG(info.st_mode) && info.st_size == 0)
         return "the encoder finished but the MP3 file is empty";
     return {};
+}
+
+// One file, whatever the spelling of its path.
+bool SameFile(const std::string& a, const std::string& b)
+{
+    struct stat first
+    {
+    }, second{};
+    return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -83,6 +97,7 @@ void AudioEngine::Shutdown()
     streams_.clear();
     pendingTags_.clear();
     synth_.reset();
+    sidecars_.reset();
     synthError_.clear();
     started_ = false;
 }
@@ -132,17 +147,21 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         return 0;
     try {
         MidiSong song = ReadMidiFile(source, DecodingStream::SampleRate);
+        // Loops are laid out on the song as written; the silence rules then see what will be heard.
+        PlayLoops(song, settings_.loops, std::llround(settings_.fadeSeconds * DecodingStream::SampleRate));
         const auto limits = SilenceLimits::ForSampleRate(DecodingStream::SampleRate, settings_.keepSilence);
         LimitSilence(song, limits, DecodingStream::SampleRate);
+        ChooseOverlays(source, song);
         warnings_ = song.warnings;
         const StreamHandle handle = nextHandle_++;
         if (nextHandle_ == 0)
             nextHandle_ = 1;
         std::optional<PendingTag> tag;
-        if (settings_.writeTags)
-            tag = PendingTag{CollectSongTags(song.texts, source), {}, {}};
-        if (tag)
+        if (settings_.writeTags || settings_.writeLrc) {
+            tag = PendingTag{CollectSongTags(song.texts, source, DecodingStream::SampleRate), {}, {}};
+            AddRmidInfo(tag->tags, song.rmidInfo);
             tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
+        }
         auto decoding = std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter);
         decoding->silenceLimitFrames = limits.gapFrames;
         streams_.emplace(handle, std::move(decoding));
@@ -153,6 +172,34 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         lastError_ = error.what();
         return 0;
     }
+}
+
+// The song's own SoundFonts over the main one: the one beside it, and on top the one it carries.
+void AudioEngine::ChooseOverlays(const std::string& source, MidiSong& song)
+{
+    std::vector<std::shared_ptr<OverlaySoundFont>> overlays;
+    if (settings_.sidecarSoundFonts) {
+        if (!sidecars_)
+            sidecars_ = std::make_unique<SidecarCache>();
+        const auto path = sidecars_->Find(source);
+        if (path && !SameFile(*path, settings_.soundFontPath)) {
+            try {
+                overlays.push_back(sidecars_->Load(*path, DecodingStream::SampleRate));
+            } catch (const std::exception& error) {
+                throw std::runtime_error(std::string(error.what()) + " (--no-sidecar ignores it)");
+            }
+        }
+    }
+    if (settings_.embeddedSoundFonts && !song.embeddedSoundFont.empty()) {
+        try {
+            overlays.push_back(
+                OverlaySoundFont::FromMemory(std::move(song.embeddedSoundFont), DecodingStream::SampleRate));
+        } catch (const std::exception& error) {
+            throw std::runtime_error(std::string(error.what()) + " (--no-embedded ignores it)");
+        }
+    }
+    song.embeddedSoundFont.clear();
+    synth_->SetOverlays(std::move(overlays));
 }
 
 bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& encoder)
@@ -272,6 +319,10 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
     }
     pendingTags_.erase(stream);
     streams_.erase(found);
+    if (synth_) {
+        synth_->Release(); // and the song's own SoundFonts with it
+        synth_->SetOverlays({});
+    }
     return encoderFinished;
 }
 
@@ -286,10 +337,23 @@ void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
         std::optional<ReplayGain> replayGain;
         if (loudness)
             replayGain = ReplayGain{loudness->ReplayGainDb(), loudness->samplePeak};
-        WriteMp3Tag(tag->second.destination, tag->second.tags, replayGain, tag->second.file);
+        if (settings_.writeTags)
+            WriteMp3Tag(tag->second.destination, tag->second.tags, replayGain, tag->second.file);
     } catch (const std::exception& error) {
         try {
             warnings_.push_back(std::string("the MP3 has no tags: ") + error.what());
+        } catch (...) {
+        }
+    }
+    if (!settings_.writeLrc)
+        return;
+    try {
+        // A song without lyrics simply has no lyrics file.
+        if (!tag->second.tags.syncedLyrics.empty())
+            WriteLrcBeside(tag->second.destination, tag->second.tags.syncedLyrics);
+    } catch (const std::exception& error) {
+        try {
+            warnings_.push_back(std::string("no lyrics file: ") + error.what());
         } catch (...) {
         }
     }

@@ -15,6 +15,7 @@ namespace quenbrook {
 
 class DecodingStream;
 class SoundFontSynth;
+class SidecarCache;
 
 struct AudioEngineSettings
 {
@@ -29,6 +30,14 @@ struct AudioEngineSettings
     bool writeTags = true;
     // Keep silent stretches over a minute inside songs as they are instead of shortening them to a minute.
     bool keepSilence = false;
+    // Timed lyrics also as "song.lrc" beside the MP3 (never over an existing file).
+    bool writeLrc = false;
+    // Game-music loops: the loop played this many more times, then `fadeSeconds` fading into the next
+    // pass. 0 plays the file as written.
+    int loops = 0;
+    double fadeSeconds = 8;
+    bool embeddedSoundFonts = true; // an RMID's own SoundFont, over the main one
+    bool sidecarSoundFonts = true;  // the song's SoundFont beside it, over the main one
 };
 
 // What the engine measured of the song whose stream was freed last.
@@ -76,6 +85,7 @@ class AudioEngine final : public ConversionEngine
   private:
     DecodingStream* Find(StreamHandle stream);
     bool EnsureSynth();
+    void ChooseOverlays(const std::string& source, MidiSong& song);
     void TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept;
 
     // What goes into the tag of a stream's MP3, and where that MP3 is.
@@ -89,6 +99,7 @@ class AudioEngine final : public ConversionEngine
     AudioEngineSettings settings_;
     bool started_ = false;
     std::unique_ptr<SoundFontSynth> synth_;
+    std::unique_ptr<SidecarCache> sidecars_;
     std::map<StreamHandle, std::unique_ptr<DecodingStream>> streams_;
     std::map<StreamHandle, PendingTag> pendingTags_;
     StreamHandle nextHandle_ = 1;

@@ -1,5 +1,6 @@
 #include "DecodingStream.h"
 
+#include "SongFade.h"
 #include "SoundFontSynth.h"
 
 #include <algorithm>
@@ -15,12 +16,15 @@ constexpr float LimiterCeiling = 0.8912509f; // -1 dBFS
 DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit)
     : song_(std::move(song)), synth_(synth)
 {
-    synth_.Reset();
+    synth_.Reset(song_.ports * 16);
     const auto lastNoteOn = std::find_if(song_.events.rbegin(), song_.events.rend(), [](const MidiEvent& e) {
         return (e.status & 0xF0) == 0x90 && e.data2 > 0;
     });
     if (lastNoteOn != song_.events.rend())
         lastNoteOn_ = lastNoteOn->sample;
+    // A looped song ends where its fade does, never later.
+    if (song_.fadeOut)
+        endFrame_ = song_.fadeOut->end;
     if (limit) {
         limiter_.emplace(SampleRate, LimiterCeiling);
         // Prime the look-ahead so that output frame n is always input frame n.
@@ -47,6 +51,8 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
         if (endFrame_)
             chunk = std::min(chunk, *endFrame_ - outputFrame_);
         FadeAtCap(scratch_.data(), outputFrame_, chunk);
+        if (song_.fadeOut)
+            ApplyFadeOut(*song_.fadeOut, scratch_.data(), outputFrame_, chunk);
         ToPcm16(scratch_.data(), chunk, out + 2 * done);
         if (loudness)
             loudness->Add(out + 2 * done, chunk);

@@ -415,6 +415,8 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"BitrateNotOneOfLames", {"--bitrate", "100", "a.mid"}, 2, "--bitrate"},
         Usage{"VbrAndBitrate", {"--vbr", "2", "--bitrate", "128", "a.mid"}, 2, "either"},
         Usage{"NulWithoutList", {"-0", "a.mid"}, 2, "--files-from"},
+        Usage{"TooManyLoops", {"--loops", "101", "a.mid"}, 2, "--loops"},
+        Usage{"FadeNotSeconds", {"--fade", "-1", "a.mid"}, 2, "--fade"},
         Usage{"UnreadableList", {"--files-from", "/nonexistent/list"}, 2, "/nonexistent/list"},
         // Messages that say what is true.
         Usage{"OutputIsAFile",

@@ -1,3 +1,4 @@
+#include "LoopPoints.h"
 #include "MidiFile.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -430,6 +432,93 @@ TEST(ReadMidiFileTest, NamesThePathAndNeverBlocks)
     ::unlink(song.c_str());
     ::unlink(fifo.c_str());
     ::rmdir(dir.c_str());
+}
+
+// ---- what the reader finds beyond the notes: loop points, text times, ports ----------------------------
+
+Bytes Cc(std::uint8_t controller)
+{
+    return {0xB0, controller, 0x00};
+}
+Bytes Marker(const std::string& text)
+{
+    return Bytes{0xFF, 0x06, static_cast<std::uint8_t>(text.size())} + Text(text);
+}
+
+struct LoopCase
+{
+    std::string name;
+    Bytes events; // one track: a note of four quarters follows the last of these
+    std::optional<std::pair<std::int64_t, std::int64_t>> loop;
+};
+
+void PrintTo(const LoopCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LoopPointsTest : public testing::TestWithParam<LoopCase>
+{
+};
+
+TEST_P(LoopPointsTest, FindsTheFirstConventionTheSongFollows)
+{
+    // A quarter is 22050 frames.
+    const Bytes file = Format0 + Track(GetParam().events + At(0, NoteOn) + At(4 * Ppq, NoteOff) + At(0, Eot));
+    const auto loop = FindLoopPoints(ParseMidi(file));
+    ASSERT_EQ(loop.has_value(), GetParam().loop.has_value());
+    if (loop) {
+        EXPECT_EQ(loop->start, GetParam().loop->first);
+        EXPECT_EQ(loop->end, GetParam().loop->second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LoopPointsTest,
+    testing::Values(
+        LoopCase{"None", {}, std::nullopt},
+        LoopCase{"MarkersAnyCase", At(96, Marker("LOOPSTART")) + At(96, Marker("loopend")), {{22050, 44100}}},
+        LoopCase{"MarkerStartAloneLoopsToTheEnd", At(96, Marker("loopStart")), {{22050, 110250}}},
+        LoopCase{"MarkersWinOverControllers",
+                 At(0, Cc(111)) + At(96, Marker("loopStart")) + At(96, Marker("loopEnd")),
+                 {{22050, 44100}}},
+        LoopCase{"Emidi", At(96, Cc(116)) + At(96, Cc(117)), {{22050, 44100}}},
+        LoopCase{"EmidiStartAloneIsNoLoop", At(96, Cc(116)), std::nullopt},
+        LoopCase{"Descent", At(96, Cc(110)) + At(96, Cc(111)), {{22050, 44100}}},
+        LoopCase{"RpgMakerLoopsToTheEnd", At(96, Cc(111)), {{22050, 110250}}}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(ParseMidiTexts, TextEventsKeepTheirTimeOnTheTempoMap)
+{
+    const Bytes lyric{0xFF, 0x05, 0x02, 'l', 'a'};
+    // 120 BPM for a quarter, then 60 BPM: the second lyric is a quarter of each later.
+    const Bytes file =
+        Format0 + Track(At(0, lyric) + At(96, Tempo(1000000)) + At(0, lyric) + At(96, lyric) + At(0, Eot));
+    const MidiSong song = ParseMidi(file);
+    ASSERT_EQ(song.texts.size(), 3u);
+    EXPECT_EQ(song.texts[0].sample, 0);
+    EXPECT_EQ(song.texts[1].sample, 22050);
+    EXPECT_EQ(song.texts[2].sample, 22050 + 44100);
+}
+
+TEST(ParseMidiPorts, PortMetaAndDeviceNamesPutTracksOnPortsNumberedFromZero)
+{
+    const Bytes port2{0xFF, 0x21, 0x01, 0x02};
+    const Bytes deviceD = Bytes{0xFF, 0x09, 0x01} + Text("D");
+    const Bytes otherDevice = Bytes{0xFF, 0x09, 0x05} + Text("Synth");
+    const Bytes file = Header(1, 3, Ppq) + Track(At(0, port2) + At(0, NoteOn) + At(0, Eot)) +
+                       Track(At(0, deviceD) + At(0, otherDevice) + At(0, NoteOn) + At(0, Eot)) +
+                       Track(At(0, NoteOn) + At(0, Eot));
+    const MidiSong song = ParseMidi(file);
+    ASSERT_EQ(song.events.size(), 3u);
+    EXPECT_EQ(song.ports, 3); // ports 0, 2 and 3 (D) are used
+    EXPECT_EQ(song.events[0].port, 1);
+    EXPECT_EQ(song.events[1].port, 2);
+    EXPECT_EQ(song.events[2].port, 0);
+
+    const MidiSong onePort = ParseMidi(Format0 + Track(At(0, port2) + At(0, NoteOn) + At(0, Eot)));
+    EXPECT_EQ(onePort.ports, 1);
+    EXPECT_EQ(onePort.events[0].port, 0);
 }
 
 } // namespace

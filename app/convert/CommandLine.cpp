@@ -32,6 +32,17 @@ double Seconds(const std::string& option, const std::string& text)
     return value;
 }
 
+// Seconds from 0 up to `high`, fractions allowed.
+double SecondsUpTo(const std::string& option, const std::string& text, double high)
+{
+    double value = -1;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= high))
+        throw UsageError(option + " needs a number of seconds from 0 to " + std::to_string(int(high)) +
+                         ", not \"" + text + "\"");
+    return value;
+}
+
 struct Option
 {
     char shortName; // 0: none
@@ -90,6 +101,14 @@ const std::vector<Option>& Options()
         {0, "shard", true, [](CommandLine& c, const std::string& v) { c.shard = ParseShard(v); }},
         {0, "timeout", true,
          [](CommandLine& c, const std::string& v) { c.timeoutSeconds = Seconds("--timeout", v); }},
+        // What the file carries.
+        {0, "loops", true,
+         [](CommandLine& c, const std::string& v) { c.loops = WholeNumber("--loops", v, 0, 100); }},
+        {0, "fade", true,
+         [](CommandLine& c, const std::string& v) { c.fadeSeconds = SecondsUpTo("--fade", v, 600); }},
+        {0, "lrc", false, [](CommandLine& c, const std::string&) { c.writeLrc = true; }},
+        {0, "no-embedded", false, [](CommandLine& c, const std::string&) { c.embeddedSoundFonts = false; }},
+        {0, "no-sidecar", false, [](CommandLine& c, const std::string&) { c.sidecarSoundFonts = false; }},
         {'h', "help", false, [](CommandLine& c, const std::string&) { c.help = true; }},
         {'v', "version", false, [](CommandLine& c, const std::string&) { c.version = true; }},
     };
@@ -191,6 +210,14 @@ Options:
   --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
   --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
                           minute, with a warning).
+  --loops <n>             Game music: play a song's marked loop <n> more times, then fade out
+                          (default 0: as written). Loops are marked by "loopStart"/"loopEnd"
+                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
+  --fade <s>              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
+  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
+  --no-embedded           Ignore a SoundFont embedded in an RMID file.
+  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
+                          which otherwise renders the song over the chosen SoundFont.
   -q, --quiet             Print nothing but errors.
 
 Long runs:

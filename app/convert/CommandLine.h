@@ -31,6 +31,12 @@ struct CommandLine
     std::vector<std::string> filesFrom; // every list given, in order; "-" is standard input
     bool nulSeparated = false;
     std::vector<std::string> encoderOptions{"-V5"};
+    // What the file carries: loops, timed lyrics, the song's own SoundFonts.
+    int loops = 0;
+    double fadeSeconds = 8;
+    bool writeLrc = false;
+    bool embeddedSoundFonts = true;
+    bool sidecarSoundFonts = true;
     bool help = false;
     bool version = false;
     // Long runs: resume, a report per file, shards, a time limit per song.

@@ -8,6 +8,7 @@
 #include "EncoderProcess.h"
 #include "EscapedName.h"
 #include "JobCount.h"
+#include "LoopPoints.h"
 #include "MidiFile.h"
 #include "Mp3TagWriter.h"
 #include "ProgressDisplay.h"
@@ -21,6 +22,7 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
@@ -48,12 +50,13 @@ int ReportUsageError(const std::string& message)
 }
 
 // Estimates each song's audio length so that the overall progress is weighted by it.
-void Prepare(BatchJob& job)
+void Prepare(BatchJob& job, const AudioEngineSettings& engine)
 {
     if (job.state != BatchJob::State::Waiting)
         return;
     try {
-        const MidiSong song = ReadMidiFile(job.source);
+        MidiSong song = ReadMidiFile(job.source);
+        PlayLoops(song, engine.loops, std::llround(engine.fadeSeconds * DefaultSampleRate));
         job.estimatedBytes = (song.endSample + 10LL * DefaultSampleRate) * 4;
     } catch (const std::exception&) {
         job.estimatedBytes = 0; // the conversion reports the problem in full
@@ -172,6 +175,11 @@ int main(int argc, char* argv[])
     options.encoderOptions = line.encoderOptions;
     options.engine.writeTags = line.writeTags;
     options.engine.keepSilence = line.keepSilence;
+    options.engine.writeLrc = line.writeLrc;
+    options.engine.loops = line.loops;
+    options.engine.fadeSeconds = line.fadeSeconds;
+    options.engine.embeddedSoundFonts = line.embeddedSoundFonts;
+    options.engine.sidecarSoundFonts = line.sidecarSoundFonts;
     if (line.hasOutputFolder) {
         const std::string problem = OutputFolderProblem(line.outputFolder);
         if (!problem.empty())
@@ -214,7 +222,7 @@ int main(int argc, char* argv[])
     } batchGone;
     for (BatchJob& job : batch)
         if (firstSignal.load() == 0)
-            Prepare(job);
+            Prepare(job, options.engine);
     if (firstSignal.load() != 0)
         runner.Cancel();
 

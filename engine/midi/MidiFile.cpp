@@ -1,6 +1,8 @@
 #include "MidiFile.h"
 
 #include "ByteReader.h"
+#include "MidiPorts.h"
+#include "RmidInfo.h"
 
 #include <algorithm>
 #include <array>
@@ -34,6 +36,7 @@ constexpr std::uint8_t MetaTempo = 0x51;
 constexpr std::uint8_t MetaFirstText = 0x01;
 constexpr std::uint8_t MetaLastText = 0x07;
 constexpr std::uint8_t TempoMarker = 0xFF; // TrackEvent::status of a tempo change
+constexpr std::uint8_t TextMarker = 0xFE;  // TrackEvent::status of a text event; sysexOffset is its index
 
 bool IsTag(std::span<const std::uint8_t> bytes, std::string_view tag)
 {
@@ -91,6 +94,7 @@ struct TrackEvent
     std::uint8_t status = 0; // channel status, SysexStart, or TempoMarker
     std::uint8_t data1 = 0;
     std::uint8_t data2 = 0;
+    std::uint8_t port = 0;
 };
 
 // Where one event of a track began, for taking back the events read just before damage.
@@ -290,9 +294,16 @@ class TrackParser
         markEvent(tick);
         if (type == MetaEndOfTrack)
             return false;
-        if (type >= MetaFirstText && type <= MetaLastText)
+        if (type >= MetaFirstText && type <= MetaLastText) {
+            // Timed with the events, so that lyrics and loop markers know when they come.
+            commit(tick, TrackEvent{.tick = tick,
+                                    .sysexOffset = static_cast<std::uint32_t>(texts_.size()),
+                                    .status = TextMarker});
             texts_.push_back(MidiText{
                 .track = trackNumber_, .type = type, .bytes = std::string(body.begin(), body.end())});
+        }
+        if (const auto port = PortOfMetaEvent(type, body))
+            port_ = *port;
         // A tempo of the wrong length is still read when it holds the three bytes; a tempo of 0 has no
         // meaning.
         if (type == MetaTempo && body.size() >= 3) {
@@ -319,6 +330,7 @@ class TrackParser
     void commit(std::uint64_t tick, const TrackEvent& event)
     {
         track_.events.push_back(event);
+        track_.events.back().port = port_;
         markEvent(tick);
     }
 
@@ -356,6 +368,7 @@ class TrackParser
     std::array<EventMark, EventsBeforeDamage> recent_{};
     std::size_t recentCount_ = 0;
     std::uint8_t running_ = 0;
+    std::uint8_t port_ = 0; // set by the Port and device-name meta events; for the events after them
     std::vector<std::uint8_t> pending_; // an F0 message waiting for its F7 continuation packets
     bool pendingActive_ = false;
 };
@@ -454,16 +467,20 @@ MidiEvent ToMidiEvent(const TrackEvent& event, std::int64_t sample)
                      .data1 = event.data1,
                      .data2 = event.data2,
                      .sysexOffset = event.sysexOffset,
-                     .sysexLength = event.sysexLength};
+                     .sysexLength = event.sysexLength,
+                     .port = event.port};
 }
 
-// Tempo changes steer the clock and are not passed on.
+// Tempo changes steer the clock and are not passed on; text events only learn their time.
 void PlaceEvent(const TrackEvent& event, TempoClock& clock, const SampleClock& samples, MidiSong& song)
 {
-    if (event.status == TempoMarker)
+    if (event.status == TempoMarker) {
         clock.setTempo(event.tick, event.tempo);
-    else
+    } else if (event.status == TextMarker) {
+        song.texts[event.sysexOffset].sample = samples.toSample(clock.at(event.tick));
+    } else {
         song.events.push_back(ToMidiEvent(event, samples.toSample(clock.at(event.tick))));
+    }
 }
 
 // Formats 0 and 1: all tracks on one tempo map; at equal ticks, track order then order within the track.
@@ -765,7 +782,7 @@ std::size_t CountPlayable(const std::vector<Track>& tracks)
     for (const Track& track : tracks)
         count += static_cast<std::size_t>(
             std::count_if(track.events.begin(), track.events.end(),
-                          [](const TrackEvent& e) { return e.status != TempoMarker; }));
+                          [](const TrackEvent& e) { return e.status < TextMarker; }));
     return count;
 }
 
@@ -856,25 +873,35 @@ MidiSong ParseSmf(ByteReader in, int sampleRate)
         PlaceSequential(tracks, header.timeBase, samples, song);
     else
         PlaceSimultaneous(tracks, header.timeBase, samples, song);
+    CompactPorts(song);
     return song;
 }
 
-// RIFF "RMID": the Standard MIDI File is the "data" chunk.
+// RIFF "RMID": the Standard MIDI File is the "data" chunk; an INFO list and an embedded SoundFont may come
+// before or after it.
 MidiSong ParseRmid(ByteReader in, int sampleRate)
 {
     in.upTo(8); // "RIFF" and a size that is often wrong: the chunks present are what counts
     if (!in.consumeTag("RMID"))
         throw MidiFileError("not a MIDI file (a RIFF file of another kind)");
+    std::optional<MidiSong> song;
+    std::vector<std::pair<std::span<const std::uint8_t>, std::span<const std::uint8_t>>> others;
     while (in.remaining() >= 8) {
         const auto name = *in.bytes(4);
         const std::uint32_t length = *in.u32le();
         const std::size_t origin = in.offset();
         const auto body = in.upTo(length);
-        if (IsTag(name, "data"))
-            return ParseSmf(ByteReader(body, origin), sampleRate);
+        if (IsTag(name, "data") && !song)
+            song = ParseSmf(ByteReader(body, origin), sampleRate);
+        else
+            others.emplace_back(name, body);
         in.upTo(length % 2); // chunks are padded to an even length
     }
-    throw MidiFileError("the RMID file holds no MIDI data");
+    if (!song)
+        throw MidiFileError("the RMID file holds no MIDI data");
+    for (const auto& [name, body] : others)
+        ReadRmidChunk(name, body, *song);
+    return std::move(*song);
 }
 
 // Closes a descriptor on every way out.

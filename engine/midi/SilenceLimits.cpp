@@ -171,6 +171,14 @@ void LimitSilence(MidiSong& song, const SilenceLimits& limits, int sampleRate)
     CutClock clock(cuts);
     for (MidiEvent& event : song.events)
         event.sample = clock.Map(event.sample);
+    // Texts come in file order, not in time: each is placed on its own.
+    for (MidiText& text : song.texts)
+        text.sample = CutClock(cuts).Map(text.sample);
+    if (song.fadeOut) {
+        CutClock fade(cuts);
+        song.fadeOut->start = fade.Map(song.fadeOut->start);
+        song.fadeOut->end = fade.Map(song.fadeOut->end);
+    }
     CutClock ends(cuts);
     const std::int64_t lastRelease = ends.Map(released);
     song.endSample = std::min(ends.Map(song.endSample), lastRelease + limits.restFrames);

@@ -48,6 +48,12 @@ SysExEffect ReadSysEx(const std::uint8_t* body, std::size_t length)
             effect.mode = SynthMode::Gs; // GS Reset, or the later units' System Mode Set
         else if (Matches(body, length, 4, {0x40, 0x00, 0x04}) && length >= 9)
             effect.masterLevel = (body[7] & 0x7F) / 127.0;
+        else if (length >= 9 && body[4] == 0x40 && (body[5] & 0xF0) == 0x10 && body[6] == 0x15) {
+            // Parts count 10, 1..9, 11..16: block 0 is the drum part on channel 10.
+            const int block = body[5] & 0x0F;
+            effect.rhythmPartChannel = block == 0 ? 9 : block <= 9 ? block - 1 : block;
+            effect.rhythmPartDrums = body[7] != 0;
+        }
         return effect;
     }
     // 43 1n 4C aa aa aa data...

@@ -20,6 +20,9 @@ struct SysExEffect
 {
     std::optional<SynthMode> mode;     // a GM On, GS Reset or XG System On
     std::optional<double> masterLevel; // a master volume, 0 (silent) to 1 (full)
+    // A GS "use for rhythm part" (40 1x 15): the part's channel (0..15), and whether it now plays drums.
+    std::optional<int> rhythmPartChannel;
+    bool rhythmPartDrums = false;
 };
 
 // Reads a SysEx body (without F0 and F7). Any device ID counts: a song addressed to another unit still

@@ -1,7 +1,10 @@
 #include "SoundFontSynth.h"
 
 #include "MidiFile.h"
+#include "MidiPorts.h"
+#include "OverlaySoundFont.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -170,10 +173,14 @@ SoundFontSynth::~SoundFontSynth()
 void SoundFontSynth::ReleaseSynth()
 {
     if (synth_ != nullptr) {
-        fluid_synth_remove_sfont(synth_, soundFont_); // the holder owns it
+        // The holders own the fonts.
+        fluid_synth_remove_sfont(synth_, soundFont_);
+        for (const auto& overlay : usedOverlays_)
+            fluid_synth_remove_sfont(synth_, overlay->Font());
         delete_fluid_synth(synth_);
         synth_ = nullptr;
     }
+    usedOverlays_.clear();
     if (synthSettings_ != nullptr) {
         delete_fluid_settings(synthSettings_);
         synthSettings_ = nullptr;
@@ -182,22 +189,40 @@ void SoundFontSynth::ReleaseSynth()
 
 // A reset synthesizer still differs from a new one (reverb and chorus keep the last song's tail, and
 // voices start differently), so each song gets a new one; the SoundFont stays loaded in the holder.
-void SoundFontSynth::Reset()
+void SoundFontSynth::Reset(int channels)
 {
     ReleaseSynth();
+    channels_ = std::clamp((channels + 15) / 16, 1, MaxPorts) * 16;
     synthSettings_ = NewSettings(sampleRate_, renderThreads_);
+    fluid_settings_setint(synthSettings_, "synth.midi-channels", channels_);
     synth_ = new_fluid_synth(synthSettings_);
     if (synth_ == nullptr || fluid_synth_add_sfont(synth_, soundFont_) == FLUID_FAILED)
         throw std::runtime_error("the synthesizer cannot be started");
+    // Each font added goes on top of those before it.
+    for (const auto& overlay : overlays_) {
+        if (fluid_synth_add_sfont(synth_, overlay->Font()) == FLUID_FAILED)
+            throw std::runtime_error("the synthesizer cannot be started");
+        usedOverlays_.push_back(overlay);
+    }
+    // A synthesizer of more than 16 channels makes every 16th one a drum channel, as a unit per port would.
+    for (int channel = 16; channel < channels_; ++channel) {
+        fluid_synth_set_channel_type(synth_, channel,
+                                     channel % 16 == 9 ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+        fluid_synth_program_change(synth_, channel, 0);
+    }
     baseGain_ = fluid_synth_get_gain(synth_);
     mode_ = SynthMode::Unset;
-    for (bool& drum : xgDrums_)
-        drum = false;
+    xgDrums_.assign(static_cast<std::size_t>(channels_), false);
+}
+
+void SoundFontSynth::SetOverlays(std::vector<std::shared_ptr<OverlaySoundFont>> overlays)
+{
+    overlays_ = std::move(overlays);
 }
 
 void SoundFontSynth::Apply(const MidiEvent& event, const unsigned char* sysexData)
 {
-    const int channel = event.status & 0x0F;
+    const int channel = std::min(16 * event.port + (event.status & 0x0F), channels_ - 1);
     switch (event.status & 0xF0) {
     case 0x80:
         fluid_synth_noteoff(synth_, channel, event.data1);
@@ -233,23 +258,36 @@ void SoundFontSynth::Apply(const MidiEvent& event, const unsigned char* sysexDat
         break;
     case 0xF0:
         if (event.sysexLength > 0)
-            ApplySysEx(sysexData + event.sysexOffset, static_cast<int>(event.sysexLength));
+            ApplySysEx(sysexData + event.sysexOffset, static_cast<int>(event.sysexLength), event.port);
         break;
     default:
         break;
     }
 }
 
-void SoundFontSynth::ApplySysEx(const unsigned char* body, int length)
+void SoundFontSynth::ApplySysEx(const unsigned char* body, int length, int port)
 {
-    fluid_synth_sysex(synth_, reinterpret_cast<const char*>(body), length, nullptr, nullptr, nullptr, 0);
     const SysExEffect effect = ReadSysEx(body, static_cast<std::size_t>(length));
+    // With one port FluidSynth handles the message itself. With several, a reset or a part's message
+    // belongs to the unit on the port it came in on: FluidSynth would reset or address port 1's channels.
+    const bool onePort = channels_ == 16;
+    if (onePort || (!effect.mode && !effect.rhythmPartChannel))
+        fluid_synth_sysex(synth_, reinterpret_cast<const char*>(body), length, nullptr, nullptr, nullptr, 0);
+    if (!onePort && effect.rhythmPartChannel) {
+        const int channel = 16 * port + *effect.rhythmPartChannel;
+        xgDrums_[static_cast<std::size_t>(channel)] = false;
+        fluid_synth_set_channel_type(synth_, channel,
+                                     effect.rhythmPartDrums ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+        fluid_synth_program_change(synth_, channel, 0);
+    }
     if (effect.mode) {
         // FluidSynth resets its channels on these messages (drum channel types included); so do we, and
         // a reset brings the master volume back to full.
         mode_ = *effect.mode;
-        for (bool& drum : xgDrums_)
-            drum = false;
+        if (onePort)
+            std::fill(xgDrums_.begin(), xgDrums_.end(), false);
+        else
+            ResetPort(port);
         fluid_synth_set_gain(synth_, static_cast<float>(baseGain_));
     }
     // FluidSynth ignores master volume messages; its gain is the same thing.
@@ -257,9 +295,27 @@ void SoundFontSynth::ApplySysEx(const unsigned char* body, int length)
         fluid_synth_set_gain(synth_, static_cast<float>(baseGain_ * *effect.masterLevel));
 }
 
+// What FluidSynth's own reset does to a channel, for the 16 channels of one port.
+void SoundFontSynth::ResetPort(int port)
+{
+    for (int channel = 16 * port; channel < 16 * port + 16 && channel < channels_; ++channel) {
+        xgDrums_[static_cast<std::size_t>(channel)] = false;
+        fluid_synth_all_sounds_off(synth_, channel);
+        fluid_synth_set_channel_type(synth_, channel,
+                                     channel % 16 == 9 ? CHANNEL_TYPE_DRUM : CHANNEL_TYPE_MELODIC);
+        fluid_synth_cc(synth_, channel, 121, 0); // reset all controllers
+        fluid_synth_cc(synth_, channel, 7, 100);
+        fluid_synth_cc(synth_, channel, 10, 64);
+        fluid_synth_cc(synth_, channel, 0, 0);
+        fluid_synth_cc(synth_, channel, 32, 0);
+        fluid_synth_program_change(synth_, channel, 0);
+        fluid_synth_pitch_wheel_sens(synth_, channel, 2);
+    }
+}
+
 void SoundFontSynth::ReleaseAll()
 {
-    for (int channel = 0; channel < 16; ++channel) {
+    for (int channel = 0; channel < channels_; ++channel) {
         fluid_synth_cc(synth_, channel, 64, 0);  // sustain
         fluid_synth_cc(synth_, channel, 66, 0);  // sostenuto
         fluid_synth_cc(synth_, channel, 123, 0); // all notes off

@@ -2,7 +2,9 @@
 
 #include "SysExMessages.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
@@ -11,6 +13,7 @@ typedef struct _fluid_sfont_t fluid_sfont_t;
 namespace quenbrook {
 
 struct MidiEvent;
+class OverlaySoundFont;
 
 // FluidSynth with a SoundFont loaded once and used for every song: Reset() gives the next song a fresh
 // synthesizer on the same loaded instruments, so a song sounds the same whatever came before it.
@@ -29,8 +32,14 @@ class SoundFontSynth
     // FluidSynth's rendering block: voices start only at a block's first frame.
     static constexpr int BlockFrames = 64;
 
-    // A synthesizer in its power-on state, with nothing of the previous song left in its output.
-    void Reset();
+    // A synthesizer in its power-on state, with nothing of the previous song left in its output, with
+    // `channels` MIDI channels (16 a port; see MidiEvent::port) and the fonts of SetOverlays on top.
+    void Reset(int channels = 16);
+    // SoundFonts the next songs' synthesizers stack over the main one, the last on top. Kept alive while a
+    // synthesizer uses them.
+    void SetOverlays(std::vector<std::shared_ptr<OverlaySoundFont>> overlays);
+    // Lets go of the current song's synthesizer and its overlays.
+    void Release() { ReleaseSynth(); }
     void Apply(const MidiEvent& event, const unsigned char* sysexData);
     // Releases every sustain pedal and turns every note off, so that only release tails remain.
     void ReleaseAll();
@@ -43,7 +52,8 @@ class SoundFontSynth
 
   private:
     void ReleaseSynth();
-    void ApplySysEx(const unsigned char* body, int length);
+    void ApplySysEx(const unsigned char* body, int length, int port);
+    void ResetPort(int port);
 
     int sampleRate_;
     int renderThreads_;
@@ -56,7 +66,10 @@ class SoundFontSynth
     fluid_synth_t* synth_ = nullptr; // the current song's
     double baseGain_ = 0.2;          // FluidSynth's gain at full master volume
     SynthMode mode_ = SynthMode::Unset;
-    bool xgDrums_[16] = {};
+    int channels_ = 16;
+    std::vector<bool> xgDrums_ = std::vector<bool>(16);
+    std::vector<std::shared_ptr<OverlaySoundFont>> overlays_;     // for the next synthesizers
+    std::vector<std::shared_ptr<OverlaySoundFont>> usedOverlays_; // in the current one
 };
 
 } // namespace quenbrook

@@ -4,6 +4,7 @@
 
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
+#include <taglib/synchronizedlyricsframe.h>
 #include <taglib/textidentificationframe.h>
 #include <taglib/unsynchronizedlyricsframe.h>
 
@@ -64,6 +65,27 @@ void AddLyrics(ID3v2::Tag& tag, const std::string& utf8)
     auto* frame = new ID3v2::UnsynchronizedLyricsFrame(EncodingFor(text));
     frame->setLanguage("XXX");
     frame->setText(text);
+    tag.addFrame(frame);
+}
+
+// SYLT: each syllable at its time in milliseconds, the same text as the USLT frame.
+void AddSyncedLyrics(ID3v2::Tag& tag, const std::vector<TimedLyric>& lyrics)
+{
+    if (lyrics.empty())
+        return;
+    ID3v2::SynchronizedLyricsFrame::SynchedTextList list;
+    bool latin1 = true;
+    for (const TimedLyric& lyric : lyrics) {
+        const TagLib::String text = Text(lyric.text);
+        latin1 = latin1 && text.isLatin1();
+        list.append(
+            ID3v2::SynchronizedLyricsFrame::SynchedText(static_cast<unsigned int>(lyric.milliseconds), text));
+    }
+    auto* frame = new ID3v2::SynchronizedLyricsFrame(latin1 ? TagLib::String::Latin1 : TagLib::String::UTF16);
+    frame->setLanguage("XXX");
+    frame->setTimestampFormat(ID3v2::SynchronizedLyricsFrame::AbsoluteMilliseconds);
+    frame->setType(ID3v2::SynchronizedLyricsFrame::Lyrics);
+    frame->setSynchedText(list);
     tag.addFrame(frame);
 }
 
@@ -239,9 +261,13 @@ void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
 {
     ID3v2::Tag tag;
     AddText(tag, "TIT2", tags.title);
+    AddText(tag, "TPE1", tags.artist);
+    AddText(tag, "TALB", tags.album);
     AddText(tag, "TCOP", tags.copyright);
+    AddText(tag, "TCON", tags.genre);
     AddComment(tag, tags.comment);
     AddLyrics(tag, tags.lyrics);
+    AddSyncedLyrics(tag, tags.syncedLyrics);
     if (replayGain) {
         AddUserText(tag, "REPLAYGAIN_TRACK_GAIN", Formatted("%.2f dB", replayGain->trackGainDb));
         AddUserText(tag, "REPLAYGAIN_TRACK_PEAK", Formatted("%.6f", replayGain->trackPeak));

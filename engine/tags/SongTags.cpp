@@ -97,6 +97,29 @@ bool HasKarExtension(const std::string& path)
     return extension == ".kar";
 }
 
+// A syllable's text with its "\" (new paragraph) or "/" (new line) as line breaks.
+std::string SyllableText(const MidiText& syllable, std::optional<EastAsianEncoding> encoding)
+{
+    std::string text = Decoded(syllable.bytes, encoding);
+    if (!text.empty() && (text.front() == '\\' || text.front() == '/'))
+        text.replace(0, 1, text.front() == '\\' ? "\n\n" : "\n");
+    return text;
+}
+
+std::vector<TimedLyric> TimedLyrics(const std::vector<const MidiText*>& syllables, int sampleRate,
+                                    std::optional<EastAsianEncoding> encoding)
+{
+    std::vector<TimedLyric> timed;
+    for (const MidiText* syllable : syllables) {
+        std::string text = SyllableText(*syllable, encoding);
+        if (text.empty())
+            continue;
+        const std::int64_t ms = (syllable->sample * 1000 + sampleRate / 2) / sampleRate;
+        timed.push_back(TimedLyric{ms, std::move(text)});
+    }
+    return timed;
+}
+
 // Karaoke syllables carry their own spaces; "\" opens a paragraph and "/" a line.
 std::string JoinedLyrics(const std::vector<const MidiText*>& syllables,
                          std::optional<EastAsianEncoding> encoding)
@@ -168,7 +191,7 @@ bool LooksMisread(const std::string& bytes, std::optional<EastAsianEncoding> enc
 
 } // namespace
 
-SongTags CollectSongTags(const std::vector<MidiText>& texts, const std::string& sourcePath)
+SongTags CollectSongTags(const std::vector<MidiText>& texts, const std::string& sourcePath, int sampleRate)
 {
     std::vector<std::string_view> allBytes;
     for (const MidiText& text : texts)
@@ -206,6 +229,7 @@ SongTags CollectSongTags(const std::vector<MidiText>& texts, const std::string& 
     if (syllables.empty() && karaoke)
         syllables = KaraokeSyllables(texts);
     tags.lyrics = JoinedLyrics(syllables, encoding);
+    tags.syncedLyrics = TimedLyrics(syllables, sampleRate, encoding);
 
     // The first track's remarks, unless they are the lyrics themselves.
     const bool firstTrackSings = !syllables.empty() && lyricEvents.empty() && syllables.front()->track == 1;

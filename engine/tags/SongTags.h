@@ -2,10 +2,19 @@
 
 #include "MidiFile.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace quenbrook {
+
+// One syllable (or word) of synchronised lyrics: when it is sung, and its text in UTF-8. A text that starts
+// a line begins with "\n" (a paragraph: "\n\n").
+struct TimedLyric
+{
+    std::int64_t milliseconds = 0;
+    std::string text;
+};
 
 // What an MP3 says about its song, in UTF-8; empty fields are left out of the tag.
 struct SongTags
@@ -17,6 +26,10 @@ struct SongTags
     // The source's file name, as its bytes: the mark that says this MP3 was finished from that source
     // (see CompletionMark.h). Empty: no mark.
     std::string finishedSource;
+    std::vector<TimedLyric> syncedLyrics; // the same events as `lyrics`, with their times
+    std::string artist;                   // from an RMID's INFO list only
+    std::string album;
+    std::string genre;
 };
 
 // The tags of a song from its text meta events and its file name:
@@ -26,7 +39,12 @@ struct SongTags
 // - comment: the first track's text events, one a line (karaoke headers starting with "@" left out);
 // - lyrics: the lyric meta events, or when there are none and the song is karaoke (".kar", or a "@K",
 //   "@T" or "@L" header), the text events of the track holding most of them. "\" starts a paragraph, "/" a
-//   line.
-SongTags CollectSongTags(const std::vector<MidiText>& texts, const std::string& sourcePath);
+//   line. `syncedLyrics` holds the same syllables with their times (MidiText::sample at `sampleRate`).
+SongTags CollectSongTags(const std::vector<MidiText>& texts, const std::string& sourcePath,
+                         int sampleRate = DefaultSampleRate);
+
+// An RMID file's INFO fields over what the MIDI texts gave: INAM title, IART artist, IPRD album, ICOP
+// copyright, IGNR genre, ICMT comment; decoded in the declared encoding (IENC/MENC), else as MIDI text.
+void AddRmidInfo(SongTags& tags, const RmidInfo& info);
 
 } // namespace quenbrook

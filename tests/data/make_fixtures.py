@@ -16,11 +16,26 @@
                     its sound dies long before the file lets it go
     damaged_delta.mid  two tracks of 4 s; the second one's last event before
                     its damage has a 4-byte delta that throws it 36 min ahead
+    loop_markers.mid, loop_cc111.mid, loop_emidi.mid, loop_descent.mid
+                    game-music loops: a 1 s intro, a 2 s loop from 1 s to 3 s
+                    ("loopStart"/"loopEnd" markers; controller 111 with the loop
+                    running to the end; controllers 116/117; 110/111), then 1 s never reached
+                    (none after the CC111 loop)
+    ports_meta.mid, ports_device.mid
+                    two parts on channel 1 of ports 1 and 2 (Port meta event; device
+                    names "A"/"B"), each port GS-reset at its start: violin and flute
+    ports_reference.mid  the same two parts on channels 1 and 2 of one port
+    soundfonts/tiny.sf2  a SoundFont of one preset, bank 1 program 0: a looped 1002 Hz sine
+    sine_bank1.mid  1.5 s of key 60 on bank 1 program 0 (a piano without tiny.sf2)
+    rmid_info.rmi   sine_bank1.mid in an RMID wrapper with an INFO list (UTF-8
+                    declared) and tiny.sf2 embedded
     not_midi.mid    text, not MIDI
     empty.mid       0 bytes
 """
 
+import math
 import os
+import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -133,6 +148,111 @@ def damaged_delta():
     track2 = b"MTrk" + len(body).to_bytes(4, "big") + bytes(body)
     return b"MThd" + (6).to_bytes(4, "big") + (1).to_bytes(2, "big") + (2).to_bytes(2, "big") + \
         Q.to_bytes(2, "big") + first.chunk(8 * Q) + track2
+def sysex(track, tick, body):
+    track._add(tick, track._META, bytes([0xF0]) + smf._varlen(len(body) + 1) + bytes(body) + b"\xf7")
+
+
+def looped(start_mark, end_mark, end_tick=8 * Q):
+    """1 s intro, 2 s loop from beat 2 to beat 6 (1 s to 3 s), then what the loop never reaches."""
+    t = smf.Track("Loop")
+    t.program(0, 0, 0)
+    t.program(0, 1, 48)
+    for i, pitch in enumerate([60, 64]):  # intro
+        t.note(i * Q, Q - 10, 0, pitch, 90)
+    start_mark(t, 2 * Q)
+    t.note(2 * Q, 4 * Q - 10, 1, 55, 70)  # a string pad under the whole loop
+    for i, pitch in enumerate([67, 65, 64, 62, 60, 62, 64, 65]):
+        t.note(2 * Q + i * Q // 2, Q // 2 - 10, 0, pitch, 90)
+    if end_mark:
+        end_mark(t, 6 * Q)
+        for i, pitch in enumerate([48, 43]):  # after the loop: never played when looping
+            t.note(6 * Q + i * Q, Q - 10, 0, pitch, 90)
+    return smf.build([t], fmt=0, end_tick=end_tick)
+
+
+def marker(text):
+    return lambda t, tick: t.meta(tick, 0x06, text)
+
+
+def controller(number):
+    return lambda t, tick: t.control(tick, 0, number, 0)
+
+
+GS_RESET = [0x41, 0x10, 0x42, 0x12, 0x40, 0x00, 0x7F, 0x00, 0x41]
+
+
+def two_parts(port_meta=None):
+    """Violin and flute; on ports 1 and 2 of channel 1, or on channels 1 and 2 of one port."""
+    first, second = smf.Track("Violin"), smf.Track("Flute")
+    for port, (t, program, pitch) in enumerate([(first, 40, 60), (second, 73, 72)]):
+        if port_meta:
+            port_meta(t, port)
+        if port_meta or port == 0:  # one reset a port
+            sysex(t, 0, GS_RESET)
+        channel = 0 if port_meta else port
+        t.program(0, channel, program)
+        t.note(Q // 4, 3 * Q, channel, pitch, 100)
+    return smf.build([first, second], fmt=1, end_tick=4 * Q)
+
+
+def port_meta(t, port):
+    t.meta(0, 0x21, bytes([port]))
+
+
+def device_name(t, port):
+    t.meta(0, 0x09, b"AB"[port : port + 1])
+
+
+def sine_bank1():
+    t = smf.Track("Sine")
+    t.control(0, 0, 0, 1)
+    t.program(0, 0, 0)
+    t.note(0, 3 * Q, 0, 60, 100)
+    return smf.build([t], fmt=0, end_tick=3 * Q)
+
+
+def riff_chunk(name, body):
+    return name + struct.pack("<I", len(body)) + body + (b"\0" if len(body) % 2 else b"")
+
+
+def tiny_soundfont():
+    """One preset (bank 1, program 0) of one instrument of one looped sample: 100 periods of 44 samples."""
+    samples = [int(16000 * math.sin(2 * math.pi * i / 44)) for i in range(4400)]
+    smpl = struct.pack("<%dh" % len(samples), *samples) + bytes(2 * 46)  # 46 zero samples after each sample
+
+    def name(text):
+        return text.encode("ascii").ljust(20, b"\0")
+
+    info = b"INFO" + riff_chunk(b"ifil", struct.pack("<HH", 2, 1)) + riff_chunk(b"isng", b"EMU8000\0")
+    info += riff_chunk(b"INAM", b"Tiny sine\0")
+    phdr = name("Sine") + struct.pack("<HHHIII", 0, 1, 0, 0, 0, 0)
+    phdr += name("EOP") + struct.pack("<HHHIII", 0, 0, 1, 0, 0, 0)
+    pbag = struct.pack("<HH", 0, 0) + struct.pack("<HH", 1, 0)
+    pgen = struct.pack("<HH", 41, 0) + struct.pack("<HH", 0, 0)  # instrument 0
+    inst = name("Sine") + struct.pack("<H", 0) + name("EOI") + struct.pack("<H", 1)
+    ibag = struct.pack("<HH", 0, 0) + struct.pack("<HH", 3, 0)
+    # loop continuously, root key 60, sample 0 (sampleID last)
+    igen = struct.pack("<HH", 54, 1) + struct.pack("<HH", 58, 60) + struct.pack("<HH", 53, 0)
+    igen += struct.pack("<HH", 0, 0)
+    shdr = name("Sine") + struct.pack("<IIIIIBbHH", 0, 4400, 0, 4400, 44100, 60, 0, 0, 1)
+    shdr += name("EOS") + struct.pack("<IIIIIBbHH", 0, 0, 0, 0, 0, 0, 0, 0, 0)
+    pdta = b"pdta" + b"".join(
+        riff_chunk(n, b)
+        for n, b in [(b"phdr", phdr), (b"pbag", pbag), (b"pmod", bytes(10)), (b"pgen", pgen),
+                     (b"inst", inst), (b"ibag", ibag), (b"imod", bytes(10)), (b"igen", igen), (b"shdr", shdr)]
+    )
+    body = b"sfbk" + riff_chunk(b"LIST", info) + riff_chunk(b"LIST", b"sdta" + riff_chunk(b"smpl", smpl))
+    body += riff_chunk(b"LIST", pdta)
+    return riff_chunk(b"RIFF", body)
+
+
+def rmid_info():
+    fields = [(b"INAM", "Süße Sinuswelle"), (b"IART", "Quenbrook Tests"), (b"IPRD", "Fixtures"),
+              (b"ICOP", "© 2026 Quenbrook tests"), (b"IGNR", "Chiptune"), (b"ICMT", "One sine note"),
+              (b"IENC", "UTF-8")]
+    info = b"INFO" + b"".join(riff_chunk(n, v.encode("utf-8") + b"\0") for n, v in fields)
+    body = b"RMID" + riff_chunk(b"data", sine_bank1()) + riff_chunk(b"LIST", info) + tiny_soundfont()
+    return riff_chunk(b"RIFF", body)
 
 
 FIXTURES = {
@@ -147,6 +267,14 @@ FIXTURES = {
     "late_end.mid": lambda: piano_notes([(0, 2, 60)], 1200 * Q),
     "silent_gap.mid": lambda: piano_notes([(0, 2, 60), (182, 2, 64)], 184 * Q),
     "held_gap.mid": lambda: piano_notes([(0, None, 60), (300, 2, 64)], 302 * Q),
+    "loop_markers.mid": lambda: looped(marker(b"loopStart"), marker(b"loopEnd")),
+    "loop_cc111.mid": lambda: looped(controller(111), None, end_tick=6 * Q),
+    "loop_emidi.mid": lambda: looped(controller(116), controller(117)),
+    "loop_descent.mid": lambda: looped(controller(110), controller(111)),
+    "ports_meta.mid": lambda: two_parts(port_meta),
+    "ports_device.mid": lambda: two_parts(device_name),
+    "ports_reference.mid": two_parts,
+    "sine_bank1.mid": sine_bank1,
 }
 
 # name -> (seconds, notes left open, channels)
@@ -162,6 +290,14 @@ EXPECT = {
     "late_end.mid": (600.0, [], [0]),
     "silent_gap.mid": (92.0, [], [0]),
     "held_gap.mid": (151.0, [(0, 60)], [0]),
+    "loop_markers.mid": (4.0, [], [0, 1]),
+    "loop_cc111.mid": (3.0, [], [0, 1]),
+    "loop_emidi.mid": (4.0, [], [0, 1]),
+    "loop_descent.mid": (4.0, [], [0, 1]),
+    "ports_meta.mid": (2.0, [], [0]),
+    "ports_device.mid": (2.0, [], [0]),
+    "ports_reference.mid": (2.0, [], [0, 1]),
+    "sine_bank1.mid": (1.5, [], [0]),
 }
 
 
@@ -182,6 +318,11 @@ def main():
         print("%-14s format %d, %5d bytes, %.1f s" % (name, facts["format"], len(data), facts["seconds"]))
     smf.write(os.path.join(HERE, "damaged_delta.mid"), damaged_delta())
     print("damaged_delta.mid")
+    # In a folder of its own: beside the songs it would be their SoundFont.
+    os.makedirs(os.path.join(HERE, "soundfonts"), exist_ok=True)
+    for name, data in [("soundfonts/tiny.sf2", tiny_soundfont()), ("rmid_info.rmi", rmid_info())]:
+        smf.write(os.path.join(HERE, name), data)
+        print("%-14s %5d bytes" % (name, len(data)))
     with open(os.path.join(HERE, "not_midi.mid"), "w", encoding="ascii") as f:
         f.write("This is not a MIDI file.\n")
     open(os.path.join(HERE, "empty.mid"), "wb").close()

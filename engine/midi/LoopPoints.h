@@ -1,0 +1,30 @@
+#pragma once
+
+#include "MidiFile.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quenbrook {
+
+// Where a game song goes back to: from `end` to `start` (frames on the song's clock).
+struct LoopPoints
+{
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+    std::string convention; // for a person: which marking the points come from
+};
+
+// The loop a song marks, by the first convention it follows of: a "loopStart"/"loopEnd" marker pair (FF 06),
+// controllers 116/117 (EMIDI, XMI), controllers 110/111 (Descent), controller 111 alone (RPG Maker: the loop
+// runs to the song's end). A start without an end loops to the end of the song.
+std::optional<LoopPoints> FindLoopPoints(const MidiSong& song);
+
+// Makes the song play its intro, its loop `repeats` + 1 times, and then `fadeFrames` of the next passes
+// fading to silence, where it ends (MidiSong::fadeOut). Without a fade it ends after the last pass as any
+// song ends. What follows the loop in the file is never reached and is dropped. A song without loop points
+// is left as it is, with a warning; so is one whose loop is too short or would play too long.
+void PlayLoops(MidiSong& song, int repeats, std::int64_t fadeFrames);
+
+} // namespace quenbrook
