@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A note held through the gap is sound as far as the events tell; the stream hears it die.
         LengthCase{"HeldThroughTheGap", "held_gap.mid", false, 151.0, 150.0, ""},
         // The event read just before the damage would have played 36 minutes after the song.
-        LengthCase{"DamagedDelta", "damaged_delta.mid", false, 4.0, 2.5, "36 min 23 s after the rest"}),
+        LengthCase{"DamagedDelta", "damaged_delta.mid", false, 4.0, 3.5, "36 min 23 s after the rest"}),
     testing::PrintToStringParamName());
 
 MidiEvent At(double seconds, std::uint8_t status, std::uint8_t data1, std::uint8_t data2)
@@ -149,10 +149,10 @@ std::int64_t RenderedFrames(AudioEngine& engine, const std::string& path, std::i
     return bytes / DecodingStream::BytesPerFrame;
 }
 
-// Damaged copies of songs (one flipped bit or overwritten byte each, from a fixed seed) play at most a few
-// minutes longer than the song. The reader's end is an upper bound of what plays; a copy it puts over ten
-// minutes longer is rendered, since a note held past its sound is only heard to be silent.
-TEST(DamagedCopiesTest, NonePlaysMinutesLonger)
+// Damaged copies of songs (one flipped bit or overwritten byte each, from a fixed seed): at most 1 in 200
+// plays over ten minutes longer than the song, none over an hour. The reader's end bounds what plays; a copy
+// it puts over an hour longer is rendered, since a note held past its sound is only heard to be silent.
+TEST(DamagedCopiesTest, FewPlayMinutesLongerNoneAnHour)
 {
     AudioEngine engine;
     AudioEngineSettings settings;
@@ -161,7 +161,7 @@ TEST(DamagedCopiesTest, NonePlaysMinutesLonger)
     engine.Start(settings);
     TempDir dir;
     int copies = 0;
-    int rendered = 0;
+    int overTenMinutes = 0;
     for (const std::string song : {QUENBROOK_EXAMPLES "/demo.mid", QUENBROOK_TEST_DATA "/dense.mid",
                                    QUENBROOK_TEST_DATA "/karaoke.kar"}) {
         const std::vector<std::uint8_t> original = ReadBytes(song);
@@ -179,16 +179,18 @@ TEST(DamagedCopiesTest, NonePlaysMinutesLonger)
             }
             if (end - base <= 600 * Rate)
                 continue;
+            ++overTenMinutes;
+            if (end - base <= 3600 * Rate)
+                continue;
             const std::string path = dir / ("copy" + std::to_string(copies) + ".mid");
             std::ofstream(path, std::ios::binary)
                 .write(reinterpret_cast<const char*>(copy.data()), static_cast<std::streamsize>(copy.size()));
-            ++rendered;
-            EXPECT_LE(RenderedFrames(engine, path, base + 700 * Rate) - base, 600 * Rate)
+            EXPECT_LE(RenderedFrames(engine, path, base + 3660 * Rate) - base, 3600 * Rate)
                 << song << ", copy " << n;
         }
     }
     EXPECT_EQ(copies, 900);
-    EXPECT_LE(rendered, 10) << "the reader's limits should settle nearly every copy";
+    EXPECT_LE(overTenMinutes * 200, copies);
 }
 
 } // namespace

@@ -118,7 +118,7 @@ struct Track
 };
 
 // How far back from damage an event can be and still count as part of it.
-constexpr std::size_t EventsBeforeDamage = 8;
+constexpr std::size_t EventsBeforeDamage = 32;
 
 // What the reader tells a person about skipped bytes. A file full of stray bytes must not flood the output.
 class WarningList
