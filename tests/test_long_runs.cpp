@@ -365,6 +365,17 @@ TEST(ShardTest, KnownHashesAndAPartitionOfEveryKey)
         EXPECT_NEAR(size, 1000, 150);
 }
 
+TEST(ShardTest, SourcesThatWouldShareAnMp3NameShareAShard)
+{
+    using quenbrook::cli::ShardKey;
+    EXPECT_EQ(ShardKey("x/a.mid", false), "x/a");
+    EXPECT_EQ(ShardKey("x/a.kar", false), ShardKey("x/a.MID", false));
+    EXPECT_EQ(ShardKey("one/a.mid", true), ShardKey("two/a.rmi", true)); // both go to out/a.mp3
+    EXPECT_NE(ShardKey("one/a.mid", false), ShardKey("two/a.mid", false));
+    EXPECT_EQ(ShardKey("v1.0/song", false), "v1.0/song");
+    EXPECT_EQ(ShardKey(".hidden", true), ".hidden");
+}
+
 struct ShardText
 {
     std::string text;

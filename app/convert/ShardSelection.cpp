@@ -40,6 +40,18 @@ std::uint64_t Fnv1a64(std::string_view bytes)
     return hash;
 }
 
+std::string ShardKey(std::string_view relativePath, bool nameOnly)
+{
+    const std::size_t slash = relativePath.rfind('/');
+    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    if (nameOnly)
+        relativePath.remove_prefix(nameStart);
+    const std::size_t dot = relativePath.rfind('.');
+    if (dot != std::string_view::npos && dot > (nameOnly ? 0 : nameStart))
+        relativePath = relativePath.substr(0, dot);
+    return std::string(relativePath);
+}
+
 bool InShard(std::string_view key, const Shard& shard)
 {
     return static_cast<int>(Fnv1a64(key) % static_cast<std::uint64_t>(shard.count)) == shard.index - 1;
