@@ -42,6 +42,12 @@ print(f"  time a file, first {tenth}: {pace_first * 1000:.1f} ms, last {tenth}: 
       f"ratio {pace_last / pace_first:.3f}")
 print(f"  CPU a file (render thread + lame), first: {cpu_first * 1000:.1f} ms, last: {cpu_last * 1000:.1f} ms, "
       f"ratio {cpu_last / cpu_first:.3f}")
+tenths_pace = [(stamped[min((i + 1) * tenth, count - 1)][0] - stamped[i * tenth][0]) * 1000 / tenth
+               for i in range(10)]
+tenths_cpu = [sum(line["cpu_seconds"] for _, line in stamped[i * tenth:(i + 1) * tenth]) * 1000 / tenth
+              for i in range(10)]
+print("  time a file by tenths (ms): " + " ".join(f"{x:.0f}" for x in tenths_pace))
+print("  CPU a file by tenths (ms):  " + " ".join(f"{x:.1f}" for x in tenths_cpu))
 print(f"  peak RSS: {one_kib / 1024:.1f} MiB, 100 files: {small_kib / 1024:.1f} MiB, "
       f"ratio {one_kib / small_kib:.3f}")
 

@@ -365,6 +365,17 @@ TEST(ShardTest, KnownHashesAndAPartitionOfEveryKey)
         EXPECT_NEAR(size, 1000, 150);
 }
 
+// Names that differ only in bits a remainder of FNV-1a would not see still spread over the shards.
+TEST(ShardTest, NamesDifferingInHighBitsSpread)
+{
+    std::set<int> used;
+    for (const char letter : std::string("aeimquy"))
+        for (int k = 1; k <= 4; ++k)
+            if (quenbrook::cli::InShard(std::string("songs/") + letter, {k, 4}))
+                used.insert(k);
+    EXPECT_GE(used.size(), 3u);
+}
+
 TEST(ShardTest, SourcesThatWouldShareAnMp3NameShareAShard)
 {
     using quenbrook::cli::ShardKey;
