@@ -365,6 +365,28 @@ TEST(ShardTest, KnownHashesAndAPartitionOfEveryKey)
         EXPECT_NEAR(size, 1000, 150);
 }
 
+// Names that differ only in bits a remainder of FNV-1a would not see still spread over the shards.
+TEST(ShardTest, NamesDifferingInHighBitsSpread)
+{
+    std::set<int> used;
+    for (const char letter : std::string("aeimquy"))
+        for (int k = 1; k <= 4; ++k)
+            if (quenbrook::cli::InShard(std::string("songs/") + letter, {k, 4}))
+                used.insert(k);
+    EXPECT_GE(used.size(), 3u);
+}
+
+TEST(ShardTest, SourcesThatWouldShareAnMp3NameShareAShard)
+{
+    using quenbrook::cli::ShardKey;
+    EXPECT_EQ(ShardKey("x/a.mid", false), "x/a");
+    EXPECT_EQ(ShardKey("x/a.kar", false), ShardKey("x/a.MID", false));
+    EXPECT_EQ(ShardKey("one/a.mid", true), ShardKey("two/a.rmi", true)); // both go to out/a.mp3
+    EXPECT_NE(ShardKey("one/a.mid", false), ShardKey("two/a.mid", false));
+    EXPECT_EQ(ShardKey("v1.0/song", false), "v1.0/song");
+    EXPECT_EQ(ShardKey(".hidden", true), ".hidden");
+}
+
 struct ShardText
 {
     std::string text;

@@ -96,9 +96,9 @@ void BatchInputs::Add(const std::string& path)
     } else if (IsAppleDouble(path)) {
         AddFailure(path, "macOS metadata (an AppleDouble \"._\" file), not a MIDI file");
     } else if (IsMidiName(path)) {
-        AddJob(path, {}, path); // the conversion says what is wrong with it, if anything
+        AddJob(path, {}, path, true); // the conversion says what is wrong with it, if anything
     } else if (HasMidiContent(path)) {
-        AddJob(path, {}, path);
+        AddJob(path, {}, path, true);
     } else if (access(path.c_str(), F_OK) != 0) {
         AddFailure(path, std::strerror(errno));
     } else {
@@ -171,14 +171,15 @@ void BatchInputs::AddFolder(const std::string& root)
         AddFailure(root, "a folder with no MIDI files (.mid, .midi, .kar, .rmi) in it");
     std::sort(found.begin(), found.end());
     for (const auto& [path, subfolder] : found)
-        AddJob(path, subfolder, subfolder + fs::path(path).filename().string());
+        AddJob(path, subfolder, subfolder + fs::path(path).filename().string(), false);
 }
 
 void BatchInputs::AddJob(const std::string& path, const std::string& outputSubfolder,
-                         const std::string& shardKey)
+                         const std::string& relativePath, bool named)
 {
     // A file named twice lands in the shard of its first naming, the same on every machine.
-    if (!seen_.insert(IdentityOf(path)).second || !InShard(shardKey, shard_))
+    if (!seen_.insert(IdentityOf(path)).second ||
+        !InShard(ShardKey(relativePath, named && flatOutput_), shard_))
         return;
     BatchJob& job = jobs_.emplace_back();
     job.source = path;
@@ -187,7 +188,7 @@ void BatchInputs::AddJob(const std::string& path, const std::string& outputSubfo
 
 void BatchInputs::AddFailure(const std::string& path, const std::string& error)
 {
-    if (!InShard(path, shard_))
+    if (!InShard(ShardKey(path, false), shard_))
         return;
     BatchJob& job = jobs_.emplace_back();
     job.source = path;

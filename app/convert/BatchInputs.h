@@ -26,20 +26,27 @@ class BatchInputs
     // std::runtime_error when the list cannot be read.
     void AddListedIn(const std::string& listPath, bool nulSeparated);
 
-    // From now on, keeps only the sources of `shard` (failures to read an input included).
-    void KeepShard(const Shard& shard) { shard_ = shard; }
+    // From now on, keeps only the sources of `shard` (failures to read an input included). `flatOutput`:
+    // files named directly go into one output folder, where only their names can meet.
+    void KeepShard(const Shard& shard, bool flatOutput)
+    {
+        shard_ = shard;
+        flatOutput_ = flatOutput;
+    }
 
     std::deque<BatchJob>& Jobs() { return jobs_; }
 
   private:
     void AddFolder(const std::string& root);
-    // `shardKey`: the path relative to the folder the file was found in, or as it was named.
-    void AddJob(const std::string& path, const std::string& outputSubfolder, const std::string& shardKey);
+    // `relativePath`: the path relative to the folder the file was found in, or as it was named (`named`).
+    void AddJob(const std::string& path, const std::string& outputSubfolder, const std::string& relativePath,
+                bool named);
     void AddFailure(const std::string& path, const std::string& error);
 
     std::deque<BatchJob> jobs_;
     std::set<std::string> seen_;
     Shard shard_;
+    bool flatOutput_ = false;
 };
 
 } // namespace quenbrook::cli

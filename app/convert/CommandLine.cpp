@@ -252,7 +252,7 @@ Ctrl-C (SIGINT), SIGTERM or SIGHUP stops the running conversions, which keep the
 far as a shorter MP3, lists the unfinished files and exits; a second signal stops at once.
 
 Exit status:
-  0    every file was converted
+  0    every file was converted (or skipped by --skip-existing)
   1    some file failed
   2    a usage error, or no usable SoundFont
   130  interrupted by Ctrl-C (128 + the signal: 143 for SIGTERM, 129 for SIGHUP)

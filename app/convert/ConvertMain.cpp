@@ -200,7 +200,7 @@ int main(int argc, char* argv[])
 
     const auto started = std::chrono::steady_clock::now();
     BatchInputs inputs;
-    inputs.KeepShard(line.shard);
+    inputs.KeepShard(line.shard, line.hasOutputFolder);
     for (const std::string& input : line.inputs)
         inputs.Add(input);
     for (const std::string& list : line.filesFrom) {

@@ -40,9 +40,30 @@ std::uint64_t Fnv1a64(std::string_view bytes)
     return hash;
 }
 
+std::string ShardKey(std::string_view relativePath, bool nameOnly)
+{
+    const std::size_t slash = relativePath.rfind('/');
+    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    if (nameOnly)
+        relativePath.remove_prefix(nameStart);
+    const std::size_t dot = relativePath.rfind('.');
+    if (dot != std::string_view::npos && dot > (nameOnly ? 0 : nameStart))
+        relativePath = relativePath.substr(0, dot);
+    return std::string(relativePath);
+}
+
+// FNV-1a alone spreads the last bytes of a key poorly ("songs/a", "songs/e" and "songs/i" all share a
+// shard of 4, whether by remainder or by the upper bits): MurmurHash3's 64-bit finalizer mixes every bit
+// of it into every other before the remainder is taken.
 bool InShard(std::string_view key, const Shard& shard)
 {
-    return static_cast<int>(Fnv1a64(key) % static_cast<std::uint64_t>(shard.count)) == shard.index - 1;
+    std::uint64_t mixed = Fnv1a64(key);
+    mixed ^= mixed >> 33;
+    mixed *= 0xff51afd7ed558ccdULL;
+    mixed ^= mixed >> 33;
+    mixed *= 0xc4ceb9fe1a85ec53ULL;
+    mixed ^= mixed >> 33;
+    return static_cast<int>(mixed % static_cast<std::uint64_t>(shard.count)) == shard.index - 1;
 }
 
 } // namespace quenbrook::cli
