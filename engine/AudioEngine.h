@@ -24,6 +24,9 @@ struct AudioEngineSettings
     int renderThreads = 1;
     // An ID3v2.3 tag (title, copyright, comment, lyrics, ReplayGain) on every MP3 that converted completely.
     bool writeTags = true;
+    // Even loudness: every song brought to the same integrated loudness.
+    bool normalizeLoudness = true;
+    double loudnessTargetLufs = -16;
 };
 
 // The real engine: songs rendered by one FluidSynth synthesizer (the SoundFont is loaded once, at the
@@ -46,6 +49,10 @@ class AudioEngine final : public ConversionEngine
     void Shutdown();
     // Creates the first synthesizer of the process; call before engines start on several threads.
     static void PrepareSynthesis();
+    // Loads the SoundFont now rather than at the first stream, so that a program can do it ahead of time
+    // on another thread (while no other call reaches this engine). False when it cannot be loaded; the
+    // conversions then fail with the reason.
+    bool LoadSoundFont() { return EnsureSynth(); }
     bool IsStarted() const { return started_; }
     const AudioEngineSettings& Settings() const { return settings_; }
 

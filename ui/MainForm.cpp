@@ -2,6 +2,7 @@
 
 #include "AppFont.h"
 #include "ApplicationTitle.h"
+#include "BatchDetails.h"
 #include "ConvertFile.h"
 #include "DialogOwner.h"
 #include "EditState.h"
@@ -19,14 +20,19 @@
 #include "LaunchCounter.h"
 #include "MessageBox.h"
 #include "ProgressForm.h"
+#include "SettingsForm.h"
 #include "ShellFolders.h"
 #include "ShellOpen.h"
+#include "SoundFontChoice.h"
 #include "WebLinks.h"
+#include "WindowAccessibility.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -39,14 +45,76 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace quenbrook {
 namespace {
 
 const QString ApplicationTitleText = QStringLiteral("Quenbrook");
 const QString RegistryKeyPrefix = QStringLiteral("Software\\Varnlee\\");
+// Every suffix the converter takes, in any letter case; the menu entry promises them all.
+const QString SongMasks = QStringLiteral("*.mid;*.midi;*.kar;*.rmi");
+// The message about skipped files names this many, then counts the rest.
+constexpr int SkippedNamesShown = 15;
+
+// Compares paths as people read them: letter case aside, and runs of digits by their value, so that
+// "song9" comes before "song10".
+bool NaturallyBefore(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            QStringView digitsA = QStringView(a).mid(i, endA - i);
+            QStringView digitsB = QStringView(b).mid(j, endB - j);
+            while (digitsA.size() > 1 && digitsA.front() == u'0')
+                digitsA = digitsA.mid(1);
+            while (digitsB.size() > 1 && digitsB.front() == u'0')
+                digitsB = digitsB.mid(1);
+            if (digitsA.size() != digitsB.size())
+                return digitsA.size() < digitsB.size();
+            if (const int order = digitsA.compare(digitsB); order != 0)
+                return order < 0;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        const QChar x = a[i].toCaseFolded();
+        const QChar y = b[j].toCaseFolded();
+        if (x != y)
+            return x < y;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return (a.size() - i) < (b.size() - j);
+    return a < b;
+}
+
+// The songs in a folder and every folder below it, in a stable order: by path, digits by their value.
+QStringList SongsInFolder(const QString& folder)
+{
+    QStringList songs;
+    QDirIterator files(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = QDir::toNativeSeparators(files.next());
+        if (MatchesMaskList(path, SongMasks))
+            songs << path;
+    }
+    std::ranges::sort(songs, NaturallyBefore);
+    return songs;
+}
 
 QString FromUtf8(const char* text)
 {
@@ -63,6 +131,7 @@ TMainForm::TMainForm(const QStringList& commandLine, QWidget* parent)
       CommandLine(commandLine)
 {
     SetMainWindow(this);
+    RegisterWindowAccessibility();
     CreateComponents();
     ConnectHandlers();
     SetTabOrder();
@@ -182,9 +251,9 @@ void TMainForm::CreateComponents()
     btnWebSite = new QPushButton(QString(), this);
     btnWebSite->setGeometry(343, 161, 90, 25);
     btnAdvanced = new TImageButton(QStringLiteral("Settings..."), this);
-    btnAdvanced->setGeometry(343, 161, 90, 25);
+    // In the free space of the right-hand column, under About; the web-site button keeps its place.
+    btnAdvanced->setGeometry(343, 223, 90, 25);
     btnAdvanced->setIcon(ImageList.Icon(imgSettings));
-    btnAdvanced->hide();
 
     pnlGetProfessionalVersion = new QFrame(this);
     pnlGetProfessionalVersion->setGeometry(8, 8, 425, 56);
@@ -219,6 +288,7 @@ void TMainForm::ConnectHandlers()
     connect(mniOpenFolder, &QAction::triggered, this, handle(&TMainForm::mniOpenFolderClick));
     connect(lstFilesToConvert, &QTreeWidget::itemSelectionChanged, this,
             handle(&TMainForm::lstFilesToConvertSelectItem));
+    connect(lstFilesToConvert, &QTreeWidget::currentItemChanged, this, [this] { ShowCurrentFailure(); });
     connect(lstFilesToConvert, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         PopupMenu->popup(lstFilesToConvert->viewport()->mapToGlobal(position));
     });
@@ -247,8 +317,9 @@ void TMainForm::ConnectHandlers()
 
 void TMainForm::SetTabOrder()
 {
-    const QList<QWidget*> order = {btnAddFiles, btnRemove,    btnAdvanced,      btnWebSite,
-                                   btnAbout,    rbSameFolder, rbOtherFolder,    edOutputFolder,
+    // Settings... comes where it stands, after About.
+    const QList<QWidget*> order = {btnAddFiles, btnRemove,    btnWebSite,       btnAbout,
+                                   btnAdvanced, rbSameFolder, rbOtherFolder,    edOutputFolder,
                                    btnBrowse,   btnConvert,   lstFilesToConvert};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -282,7 +353,8 @@ void TMainForm::FormCreate()
     AppPath = QString::fromStdString(
         ExtractFilePath(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString()));
     Step(QStringLiteral("EngineStart"));
-    AudioEngineInstance.Start(AppPath.toStdString());
+    Preferences = ReadUserSettings(RegistryKey);
+    StartEngine(AudioEngineInstance, Preferences, AppPath.toStdString());
     Step(QStringLiteral("WebSiteCaption"));
     btnWebSite->setText(tr("More Kestrava"));
     Step(QStringLiteral("OutputFolder"));
@@ -292,14 +364,17 @@ void TMainForm::FormCreate()
     Step(QStringLiteral("ConvertCaption"));
     btnConvert->setText(btnConvert->text() + FromUtf8(TargetFormatLabel));
     Step(QStringLiteral("OpenDialogFilter"));
-    OpenDialog.Filter = QStringLiteral("%1 Files (*.mid)|*.mid").arg(FromUtf8(SourceFormatLabel));
+    OpenDialog.Filter = tr("%1 Files (*.mid)").arg(FromUtf8(SourceFormatLabel)) + QStringLiteral("|*.mid|") +
+                        tr("%1 Songs (*.mid, *.midi, *.kar, *.rmi)").arg(FromUtf8(SourceFormatLabel)) + u'|' +
+                        SongMasks;
+    OpenDialog.FilterIndex = 2;
     Step(QStringLiteral("CommandLine"));
-    for (const QString& argument : CommandLine)
-        AddFile(argument);
+    OfferPaths(CommandLine);
 }
 
 void TMainForm::FormDestroy()
 {
+    Loader.Wait();
     AudioEngineInstance.Shutdown();
     SaveUseCount();
     if (FirstRunOffer && UseCount == 1)
@@ -339,12 +414,20 @@ const ConversionEngine& TMainForm::CurrentEngine() const
 bool TMainForm::ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc)
 {
     return quenbrook::ConvertFile(CurrentEngine(), Source.toStdString(), Destination.toStdString(),
-                                  ProgressProc);
+                                  ProgressProc, EncoderOptionsFor(Preferences));
 }
 
 QString TMainForm::LastConversionError() const
 {
     return QString::fromStdString(CurrentEngine().LastError());
+}
+
+QStringList TMainForm::LastConversionWarnings() const
+{
+    QStringList warnings;
+    for (const std::string& warning : CurrentEngine().Warnings())
+        warnings << QString::fromStdString(warning);
+    return warnings;
 }
 
 void TMainForm::UpdateControlsOnListChange()
@@ -366,9 +449,45 @@ void TMainForm::ForgetRows(int first, int last)
     }
 }
 
+void TMainForm::OfferPaths(const QStringList& paths)
+{
+    ReportSkipped(AddPaths(paths));
+}
+
+QStringList TMainForm::AddPaths(const QStringList& paths)
+{
+    QStringList skipped;
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue;
+        if (QFileInfo(path).isDir()) {
+            for (const QString& song : SongsInFolder(path))
+                AddFile(song);
+        } else if (MatchesMaskList(path, SongMasks)) {
+            AddFile(path);
+        } else {
+            skipped << QDir::toNativeSeparators(path);
+        }
+    }
+    return skipped;
+}
+
+void TMainForm::ReportSkipped(const QStringList& skipped)
+{
+    if (skipped.isEmpty())
+        return;
+    QString names = skipped.mid(0, SkippedNamesShown).join(u'\r');
+    if (skipped.size() > SkippedNamesShown)
+        names += u'\r' + tr("and %n more", nullptr, static_cast<int>(skipped.size() - SkippedNamesShown));
+    ShowMessageBox(tr("Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:", nullptr,
+                      static_cast<int>(skipped.size())) +
+                       u'\r' + names,
+                   mtInformation, mbOK);
+}
+
 void TMainForm::AddFile(const QString& path)
 {
-    if (!MatchesMaskList(path, QStringLiteral("*.mid")))
+    if (!MatchesMaskList(path, SongMasks))
         return;
     const QString key = path.toLower();
     if (ListedPaths.contains(key))
@@ -381,6 +500,16 @@ void TMainForm::AddFile(const QString& path)
     UpdateControlsOnListChange();
     if (!measured.Error.isEmpty())
         throw TError(QStringLiteral("%1: %2").arg(path, measured.Error));
+}
+
+void TMainForm::ShowCurrentFailure()
+{
+    const QTreeWidgetItem* item = lstFilesToConvert->currentItem();
+    if (item == nullptr || !lstFilesToConvert->hasFocus() || ItemFailure(item).isEmpty())
+        return;
+    const QRect row = lstFilesToConvert->visualItemRect(item);
+    QToolTip::showText(lstFilesToConvert->viewport()->mapToGlobal(row.bottomLeft()), item->toolTip(0),
+                       lstFilesToConvert->viewport(), row);
 }
 
 QTreeWidgetItem* TMainForm::FirstSelectedItem() const
@@ -410,6 +539,8 @@ void TMainForm::showEvent(QShowEvent* event)
             frame.moveCenter(display->availableGeometry().center());
             move(frame.topLeft());
         }
+        // Once the window has painted and nothing else waits, the SoundFont is loaded behind it.
+        QTimer::singleShot(0, this, [this] { LoadSoundFontInBackground(); });
     }
     RunHandler([this] { FormShow(); });
 }
@@ -458,6 +589,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         imgGetProfessionalVersion->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
         RunHandler([this] { imgGetProfessionalVersionClick(); });
+    if (watched == lstFilesToConvert && event->type() == QEvent::FocusOut) {
+        CurrentWhileAway = lstFilesToConvert->currentIndex();
+        lstFilesToConvert->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    if (watched == lstFilesToConvert && event->type() == QEvent::FocusIn) {
+        if (CurrentWhileAway.isValid() && !lstFilesToConvert->currentIndex().isValid())
+            lstFilesToConvert->selectionModel()->setCurrentIndex(CurrentWhileAway,
+                                                                 QItemSelectionModel::NoUpdate);
+        CurrentWhileAway = QPersistentModelIndex();
+        // After the list's own handling, which may only now make a row current.
+        QTimer::singleShot(0, this, [this] { ShowCurrentFailure(); });
+    }
     // The list's own handling of keys and clicks goes on afterwards.
     if (watched == lstFilesToConvert && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -495,10 +638,19 @@ void TMainForm::FormActivate()
 
 void TMainForm::WMDropFiles(const QStringList& paths)
 {
+    // A SoundFont among them is offered for use once the songs are on the list.
+    QString soundFont;
+    QStringList songs;
     for (const QString& path : paths) {
-        if (!path.isEmpty())
-            AddFile(path);
+        if (IsSoundFontName(path) && soundFont.isEmpty() && !QFileInfo(path).isDir())
+            soundFont = path;
+        else
+            songs << path;
     }
+    const QStringList skipped = AddPaths(songs);
+    if (!soundFont.isEmpty())
+        OfferSoundFont(soundFont);
+    ReportSkipped(skipped);
 }
 
 void TMainForm::lstFilesToConvertDblClick()
@@ -531,21 +683,33 @@ void TMainForm::btnAddFilesClick()
     const std::optional<QStringList> chosen = OpenDialogHook()(this, OpenDialog);
     if (!chosen)
         return;
-    for (const QString& path : *chosen)
-        AddFile(path);
+    OfferPaths(*chosen);
 }
 
 void TMainForm::btnRemoveClick()
 {
     // One update of the list: the selection change is reported once, after the last deletion, rather
-    // than once per deleted item.
+    // than once per deleted item. Taking rows out one by one costs a shift of every row after each of them;
+    // the list is taken apart and the rows kept are put back in one piece instead, so removing costs the
+    // same however the selection was made.
     {
         const QSignalBlocker quiet(lstFilesToConvert);
         lstFilesToConvert->setUpdatesEnabled(false);
-        for (int row = lstFilesToConvert->topLevelItemCount() - 1; row >= 0; --row) {
-            if (lstFilesToConvert->topLevelItem(row)->isSelected())
-                delete lstFilesToConvert->takeTopLevelItem(row);
+        const int count = lstFilesToConvert->topLevelItemCount();
+        std::vector<bool> selected(static_cast<std::size_t>(count), false);
+        for (const QModelIndex& index : lstFilesToConvert->selectionModel()->selectedRows())
+            selected[static_cast<std::size_t>(index.row())] = true;
+        const QList<QTreeWidgetItem*> items = lstFilesToConvert->invisibleRootItem()->takeChildren();
+        QList<QTreeWidgetItem*> kept;
+        for (qsizetype row = 0; row < items.size(); ++row) {
+            if (selected[static_cast<std::size_t>(row)]) {
+                delete items[row];
+            } else {
+                kept << items[row];
+                ListedPaths.insert(GetItemFullPath(items[row]).toLower());
+            }
         }
+        lstFilesToConvert->addTopLevelItems(kept);
         lstFilesToConvert->setUpdatesEnabled(true);
     }
     lstFilesToConvertSelectItem();
@@ -593,7 +757,12 @@ void TMainForm::btnConvertClick()
     QString message = tr("The conversion is finished.");
     if (lstFilesToConvert->topLevelItemCount() != 0)
         message += u' ' + tr("Some files were not converted.");
-    ShowMessageBox(message, mtInformation, mbOK);
+    QList<TFailedSong> failed;
+    for (int row = 0; row < lstFilesToConvert->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = lstFilesToConvert->topLevelItem(row);
+        failed.append({GetItemFullPath(item), ItemFailure(item)});
+    }
+    ShowMessageBox(message, mtInformation, mbOK, BatchDetails(failed, open.form->Warned));
 }
 
 void TMainForm::btnAboutClick()
@@ -603,12 +772,21 @@ void TMainForm::btnAboutClick()
 
 void TMainForm::btnWebSiteClick()
 {
-    OpenWithShell(HomePageUrl());
+    OpenWebPage(HomePageUrl());
 }
 
 void TMainForm::imgGetProfessionalVersionClick()
 {
-    OpenWithShell(ProEditionUrl());
+    OpenWebPage(ProEditionUrl());
+}
+
+void TMainForm::OpenWebPage(const QString& url)
+{
+    if (!OpenWithShell(url))
+        throw TError(
+            tr("The web page %1 cannot be opened: the desktop has no web browser, or it could not be "
+               "started")
+                .arg(url));
 }
 
 QString TMainForm::AboutText() const
@@ -630,7 +808,65 @@ void TMainForm::btnBrowseClick()
         edOutputFolder->setText(*chosen);
 }
 
-// The settings button is part of the design but never shown.
-void TMainForm::btnAdvancedClick() {}
+void TMainForm::btnAdvancedClick()
+{
+    TSettingsForm form(this, Preferences, AppPath);
+    if (form.exec() == QDialog::Accepted)
+        ApplySettings(form.Chosen());
+}
+
+void TMainForm::ApplySettings(const TUserSettings& settings)
+{
+    // Stored first: when that fails, nothing has changed.
+    WriteUserSettings(RegistryKey, settings);
+    const bool engineChanged = settings.SoundFont != Preferences.SoundFont ||
+                               settings.EvenLoudness != Preferences.EvenLoudness ||
+                               settings.LoudnessTargetLufs != Preferences.LoudnessTargetLufs;
+    Preferences = settings;
+    if (!engineChanged || !AudioEngineInstance.IsStarted())
+        return;
+    Loader.Forget();
+    StartEngine(AudioEngineInstance, Preferences, AppPath.toStdString());
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { LoadSoundFontInBackground(); });
+}
+
+void TMainForm::LoadSoundFontInBackground()
+{
+    if (AudioEngineInstance.IsStarted())
+        Loader.Start(AudioEngineInstance);
+}
+
+void TMainForm::WaitForSoundFont()
+{
+    LoadSoundFontInBackground();
+    if (!Loader.Finished()) {
+        QEventLoop loop;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+            if (Loader.Finished())
+                loop.quit();
+        });
+        poll.start(20);
+        loop.exec();
+    }
+    Loader.Wait();
+}
+
+void TMainForm::OfferSoundFont(const QString& path)
+{
+    const QString question = tr("Use the SoundFont %1 for the conversions?").arg(QFileInfo(path).fileName());
+    if (ShowMessageBox(question, mtConfirmation, mbYes | mbNo) != MessageBoxResult::Yes)
+        return;
+    try {
+        CheckSoundFont(path);
+    } catch (const TError& error) {
+        throw TError(tr("%1 cannot be used, the SoundFont stays as it was: %2")
+                         .arg(QFileInfo(path).fileName(), error.Message()));
+    }
+    TUserSettings settings = Preferences;
+    settings.SoundFont = path;
+    ApplySettings(settings);
+}
 
 } // namespace quenbrook

@@ -17,6 +17,8 @@ struct TOpenDialog
     QString Title = QStringLiteral("Add Files");
     // Pairs of description and masks, "Description|*.a;*.b|...".
     QString Filter;
+    // The entry of Filter the dialog starts with, counted from 1.
+    int FilterIndex = 1;
     QString InitialDir;
     QString DefaultExt;
     bool AllowMultiSelect = true;

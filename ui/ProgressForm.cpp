@@ -197,6 +197,18 @@ void TProgressForm::FormActivate()
         bool& done;
         ~EndOfBatch() { done = true; }
     } endOfBatch{Done};
+    // The window is painted before anything heavy runs, and stays responsive (Cancel included) while the
+    // SoundFont finishes loading behind it.
+    QCoreApplication::processEvents();
+    repaint();
+    Owner.LoadSoundFontInBackground();
+    if (!Owner.SoundFontLoaded()) {
+        lblCurFile->SetElidedText(tr("Loading the SoundFont..."), QString());
+        SetMarquee(pbCurFile, true);
+        Owner.WaitForSoundFont();
+        SetMarquee(pbCurFile, false);
+    }
+    Owner.WaitForSoundFont();
     RunBatch();
 }
 
@@ -234,6 +246,8 @@ void TProgressForm::RunBatch()
         lblCurFile->SetElidedText(caption, QStringLiteral(" (%1 of %2):").arg(counter).arg(total));
 
         if (!claim.path.empty() && Owner.ConvertFile(source, destination, UpdateProgress)) {
+            if (const QStringList warnings = Owner.LastConversionWarnings(); !warnings.isEmpty())
+                Warned.append({source, warnings});
             Owner.DeleteItem(index);
             Owner.UpdateControlsOnListChange();
         } else {
