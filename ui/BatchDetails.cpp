@@ -3,29 +3,23 @@
 #include <QCoreApplication>
 
 namespace quenbrook {
-namespace {
-
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("BatchDetails", text);
-}
-
-} // namespace
-
 QString BatchDetails(const QList<TFailedSong>& failed, const QList<TWarnedSong>& warned)
 {
     QStringList lines;
     if (!failed.isEmpty()) {
-        lines << Tr("Not converted:");
+        lines << QCoreApplication::translate("BatchDetails", "Not converted:");
         for (const TFailedSong& song : failed) {
             lines << song.Source;
-            lines << QStringLiteral("    ") + (song.Reason.isEmpty() ? Tr("no reason given") : song.Reason);
+            lines << QStringLiteral("    ") +
+                         (song.Reason.isEmpty()
+                              ? QCoreApplication::translate("BatchDetails", "no reason given")
+                              : song.Reason);
         }
     }
     if (!warned.isEmpty()) {
         if (!lines.isEmpty())
             lines << QString();
-        lines << Tr("Converted, with warnings:");
+        lines << QCoreApplication::translate("BatchDetails", "Converted, with warnings:");
         for (const TWarnedSong& song : warned) {
             lines << song.Source;
             for (const QString& warning : song.Warnings)

@@ -168,13 +168,13 @@ void TMainForm::CreateComponents()
     setWindowIcon(ApplicationIcon());
     setFixedSize(442, 416);
 
-    lblFilesToConvert = new QLabel(QStringLiteral(" files to convert:"), this);
+    lblFilesToConvert = new QLabel(tr(" files to convert:"), this);
     lblFilesToConvert->setGeometry(8, 72, 79, 13);
 
     lstFilesToConvert = new QTreeWidget(this);
     lstFilesToConvert->setGeometry(8, 91, 329, 217);
     lstFilesToConvert->setColumnCount(2);
-    lstFilesToConvert->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Location")});
+    lstFilesToConvert->setHeaderLabels({tr("Name"), tr("Location")});
     lstFilesToConvert->setColumnWidth(0, 170);
     lstFilesToConvert->setColumnWidth(1, 140);
     lstFilesToConvert->header()->setStretchLastSection(false);
@@ -190,24 +190,24 @@ void TMainForm::CreateComponents()
     lstFilesToConvert->setAcceptDrops(false);
     // A long name keeps its start and its extension; the tooltip has the whole path.
     lstFilesToConvert->setTextElideMode(Qt::ElideMiddle);
-    lstFilesToConvert->setAccessibleName(FromUtf8(SourceFormatLabel) + QStringLiteral(" files to convert"));
+    lstFilesToConvert->setAccessibleName(tr("%1 files to convert").arg(FromUtf8(SourceFormatLabel)));
 
-    btnConvert = new TImageButton(QStringLiteral("Convert to "), this);
+    btnConvert = new TImageButton(tr("Convert to "), this);
     btnConvert->setGeometry(321, 381, 112, 25);
     btnConvert->setIcon(ImageList.Icon(imgConvert));
     btnConvert->setEnabled(false);
 
-    btnAddFiles = new TImageButton(QStringLiteral("Add..."), this);
+    btnAddFiles = new TImageButton(tr("Add..."), this);
     btnAddFiles->setGeometry(343, 91, 90, 25);
     btnAddFiles->setIcon(ImageList.Icon(imgAdd));
 
-    btnRemove = new TImageButton(QStringLiteral("Remove"), this);
+    btnRemove = new TImageButton(tr("Remove"), this);
     btnRemove->setGeometry(343, 122, 90, 25);
     btnRemove->setIcon(ImageList.Icon(imgRemove));
     btnRemove->setEnabled(false);
 
     // The note reads as part of the empty list: in front of it, in the list's own colour.
-    lblAddFiles = new QLabel(QStringLiteral("Please add the files you want to convert"), this);
+    lblAddFiles = new QLabel(tr("Please add the files you want to convert"), this);
     lblAddFiles->setGeometry(24, 194, 297, 23);
     lblAddFiles->setAlignment(Qt::AlignCenter);
     lblAddFiles->setAutoFillBackground(true);
@@ -218,23 +218,23 @@ void TMainForm::CreateComponents()
     lblAddFiles->raise();
 
     PopupMenu = new QMenu(this);
-    mniPlay = PopupMenu->addAction(QStringLiteral("Play"));
+    mniPlay = PopupMenu->addAction(tr("Play"));
     QFont bold = mniPlay->font();
     bold.setBold(true);
     mniPlay->setFont(bold);
     PopupMenu->setDefaultAction(mniPlay);
-    mniOpenFolder = PopupMenu->addAction(QStringLiteral("Open Containing Folder"));
+    mniOpenFolder = PopupMenu->addAction(tr("Open Containing Folder"));
     mniSeparator = PopupMenu->addSeparator();
-    mniRemove = PopupMenu->addAction(QStringLiteral("Remove"));
+    mniRemove = PopupMenu->addAction(tr("Remove"));
     for (QAction* item : {mniPlay, mniOpenFolder, mniRemove})
         item->setEnabled(false);
 
-    gbOutputFolder = new QGroupBox(QStringLiteral("Output folder"), this);
+    gbOutputFolder = new QGroupBox(tr("Output folder"), this);
     gbOutputFolder->setGeometry(8, 314, 425, 61);
-    rbSameFolder = new QRadioButton(QStringLiteral("Same"), gbOutputFolder);
+    rbSameFolder = new QRadioButton(tr("Same"), gbOutputFolder);
     rbSameFolder->setGeometry(12, 24, 56, 17);
     rbSameFolder->setChecked(true);
-    rbOtherFolder = new QRadioButton(QStringLiteral("Other:"), gbOutputFolder);
+    rbOtherFolder = new QRadioButton(tr("Other:"), gbOutputFolder);
     rbOtherFolder->setGeometry(71, 24, 55, 17);
     edOutputFolder = new QLineEdit(gbOutputFolder);
     edOutputFolder->setGeometry(132, 22, 254, 21);
@@ -244,13 +244,13 @@ void TMainForm::CreateComponents()
     btnBrowse = new QPushButton(QStringLiteral("..."), gbOutputFolder);
     btnBrowse->setGeometry(392, 22, 18, 21);
     btnBrowse->setEnabled(false);
-    btnBrowse->setAccessibleName(QStringLiteral("Browse for the output folder"));
+    btnBrowse->setAccessibleName(tr("Browse for the output folder"));
 
-    btnAbout = new QPushButton(QStringLiteral("About"), this);
+    btnAbout = new QPushButton(tr("About"), this);
     btnAbout->setGeometry(343, 192, 90, 25);
     btnWebSite = new QPushButton(QString(), this);
     btnWebSite->setGeometry(343, 161, 90, 25);
-    btnAdvanced = new TImageButton(QStringLiteral("Settings..."), this);
+    btnAdvanced = new TImageButton(tr("Settings..."), this);
     // In the free space of the right-hand column, under About; the web-site button keeps its place.
     btnAdvanced->setGeometry(343, 223, 90, 25);
     btnAdvanced->setIcon(ImageList.Icon(imgSettings));
@@ -270,9 +270,8 @@ void TMainForm::CreateComponents()
     imgGetProfessionalVersion->setPixmap(BannerPixmap(devicePixelRatioF()));
     imgGetProfessionalVersion->setCursor(Qt::PointingHandCursor);
     imgGetProfessionalVersion->installEventFilter(this);
-    imgGetProfessionalVersion->setAccessibleName(QStringLiteral("Get the Professional Version"));
-    imgGetProfessionalVersion->setAccessibleDescription(
-        QStringLiteral("Opens the web page of the professional version"));
+    imgGetProfessionalVersion->setAccessibleName(tr("Get the Professional Version"));
+    imgGetProfessionalVersion->setAccessibleDescription(tr("Opens the web page of the professional version"));
 }
 
 void TMainForm::ConnectHandlers()
@@ -341,7 +340,8 @@ void TMainForm::FormCreate()
     Step(QStringLiteral("ApplicationTitle"));
     SetApplicationTitle(ApplicationTitleText);
     Step(QStringLiteral("FilesLabel"));
-    lblFilesToConvert->setText(FromUtf8(SourceFormatLabel) + lblFilesToConvert->text());
+    // One sentence for translators; in English the format label goes in front of the designed caption.
+    lblFilesToConvert->setText(tr("%1 files to convert:").arg(FromUtf8(SourceFormatLabel)));
     lblFilesToConvert->adjustSize();
     Step(QStringLiteral("Caption"));
     setWindowTitle(ApplicationTitle());
@@ -362,7 +362,7 @@ void TMainForm::FormCreate()
     edOutputFolder->setText(
         GetSpecialFolderPath(IsAudioExtension(targetExtension.toStdString()) ? CsidlMyMusic : CsidlMyVideo));
     Step(QStringLiteral("ConvertCaption"));
-    btnConvert->setText(btnConvert->text() + FromUtf8(TargetFormatLabel));
+    btnConvert->setText(tr("Convert to %1").arg(FromUtf8(TargetFormatLabel)));
     Step(QStringLiteral("OpenDialogFilter"));
     OpenDialog.Filter = tr("%1 Files (*.mid)").arg(FromUtf8(SourceFormatLabel)) + QStringLiteral("|*.mid|") +
                         tr("%1 Songs (*.mid, *.midi, *.kar, *.rmi)").arg(FromUtf8(SourceFormatLabel)) + u'|' +
@@ -804,7 +804,7 @@ void TMainForm::btnBrowseClick()
 {
     const QString typed = edOutputFolder->text();
     const QString proposed = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QString();
-    if (const auto chosen = FolderBrowserHook()(this, QStringLiteral("Output folder:"), proposed))
+    if (const auto chosen = FolderBrowserHook()(this, tr("Output folder:"), proposed))
         edOutputFolder->setText(*chosen);
 }
 
