@@ -60,9 +60,10 @@ TEST_F(SettingsTest, ButtonIsShownUnderAboutWithoutMovingAnything)
     EXPECT_LE(window.btnAdvanced->geometry().bottom(), window.lstFilesToConvert->geometry().bottom());
     for (QWidget* other : window.findChildren<QWidget*>()) {
         if (other != window.btnAdvanced && other->parentWidget() == &window && other->isVisible() &&
-            other != window.lblAddFiles)
+            other != window.lblAddFiles) {
             EXPECT_FALSE(other->geometry().intersects(window.btnAdvanced->geometry()))
                 << other->metaObject()->className();
+        }
     }
 }
 
