@@ -697,8 +697,16 @@ void TMainForm::btnRemoveClick()
         lstFilesToConvert->setUpdatesEnabled(false);
         const int count = lstFilesToConvert->topLevelItemCount();
         std::vector<bool> selected(static_cast<std::size_t>(count), false);
-        for (const QModelIndex& index : lstFilesToConvert->selectionModel()->selectedRows())
-            selected[static_cast<std::size_t>(index.row())] = true;
+        // Read from the ranges themselves: asking row by row costs a pass over every range per row, and
+        // a selection made row by row has one range per row.
+        for (const QItemSelectionRange& range : lstFilesToConvert->selectionModel()->selection()) {
+            if (range.parent().isValid())
+                continue;
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                selected[static_cast<std::size_t>(row)] = true;
+        }
+        // The selection goes first, so that taking the rows out has no ranges to update.
+        lstFilesToConvert->selectionModel()->clearSelection();
         const QList<QTreeWidgetItem*> items = lstFilesToConvert->invisibleRootItem()->takeChildren();
         QList<QTreeWidgetItem*> kept;
         for (qsizetype row = 0; row < items.size(); ++row) {
