@@ -38,6 +38,9 @@ struct AudioEngineSettings
     double fadeSeconds = 8;
     bool embeddedSoundFonts = true; // an RMID's own SoundFont, over the main one
     bool sidecarSoundFonts = true;  // the song's SoundFont beside it, over the main one
+    // Even loudness: every song brought to the same integrated loudness.
+    bool normalizeLoudness = true;
+    double loudnessTargetLufs = -16;
 };
 
 // What the engine measured of the song whose stream was freed last.
@@ -67,6 +70,10 @@ class AudioEngine final : public ConversionEngine
     void Shutdown();
     // Creates the first synthesizer of the process; call before engines start on several threads.
     static void PrepareSynthesis();
+    // Loads the SoundFont now rather than at the first stream, so that a program can do it ahead of time
+    // on another thread (while no other call reaches this engine). False when it cannot be loaded; the
+    // conversions then fail with the reason.
+    bool LoadSoundFont() { return EnsureSynth(); }
     bool IsStarted() const { return started_; }
     const AudioEngineSettings& Settings() const { return settings_; }
 

@@ -10,6 +10,7 @@
 #include "MessageBox.h"
 #include "OpenDialog.h"
 #include "ShellOpen.h"
+#include "SoundFontLoader.h"
 
 #include <QSettings>
 #include <QStringList>
@@ -39,7 +40,8 @@ struct MessageBoxCall
     QString text;
     QString title;
     unsigned flags;
-    QWidget* owner; // the window the box would belong to
+    QWidget* owner;  // the window the box would belong to
+    QString details; // behind "Show Details..."
 };
 
 class MainFormFixture
@@ -58,8 +60,9 @@ class MainFormFixture
             shellCalls.push_back({verb, target});
             return shellStarts;
         };
-        quenbrook::MessageBoxHook() = [this](const QString& text, const QString& title, unsigned flags) {
-            messageBoxes.push_back({text, title, flags, quenbrook::DialogOwner()});
+        quenbrook::MessageBoxHook() = [this](const QString& text, const QString& title, unsigned flags,
+                                             const QString& details) {
+            messageBoxes.push_back({text, title, flags, quenbrook::DialogOwner(), details});
             return messageBoxAnswer;
         };
         quenbrook::OpenDialogHook() = [this](QWidget*, const quenbrook::TOpenDialog& dialog) {
@@ -71,6 +74,8 @@ class MainFormFixture
             browserCalls.push_back({prompt, proposed});
             return browserAnswer;
         };
+        // The system's SoundFont is large; the conversions load it themselves when a test converts.
+        quenbrook::TSoundFontLoader::Hook() = [](quenbrook::AudioEngine&) {};
     }
 
     ~MainFormFixture()
@@ -80,7 +85,9 @@ class MainFormFixture
             ADD_FAILURE() << "error box after the test: " << text.toStdString();
         };
         quenbrook::ShellExecuteHook() = [](const QString&, const QString&) { return true; };
-        quenbrook::MessageBoxHook() = [](const QString&, const QString&, unsigned) { return 0; };
+        quenbrook::MessageBoxHook() = [](const QString&, const QString&, unsigned, const QString&) {
+            return 0;
+        };
         quenbrook::TMainForm::CreationStepHook() = nullptr;
         // Nothing may reach this fixture once it is gone.
         quenbrook::OpenDialogHook() = [](QWidget*, const quenbrook::TOpenDialog&) {

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -153,22 +154,26 @@ const ExpectedItem B{"B.MID", true, 0, 20};
 
 INSTANTIATE_TEST_SUITE_P(
     FileList, AddingTable,
-    ::testing::Values(
-        AddRow{"MaskTakesMidInAnyCaseOnly", {"$/a.mid", "$/c.midi", "$/B.MID", "$/d.mp3"}, {A, B}, ""},
-        AddRow{"SamePathTwiceOnceInOtherCase", {"$/a.mid", "$/a.mid", "$/A.MID"}, {A}, ""},
-        AddRow{"RelativePathStaysRelative", {"a.mid"}, {{"a.mid", false, 0, 10}}, ""},
-        AddRow{"MissingFileStopsTheIntake",
-               {"$/a.mid", "$/missing.mid", "$/B.MID"},
-               {A, {"missing.mid", true, 0, 0}},
-               "The specified file was not found"},
-        AddRow{"ReadOnlyFileIsOrdinaryInput",
-               {"$/readonly.mid", "$/a.mid"},
-               {{"readonly.mid", true, 0, 30}, A},
-               ""},
-        AddRow{
-            "FifoIsNeverOpened", {"$/fifo.mid", "$/a.mid"}, {{"fifo.mid", true, 0, 0}}, "File access denied"},
-        AddRow{"FolderNamedMid", {"$/folder.mid"}, {{"folder.mid", true, 0, 0}}, "File access denied"},
-        AddRow{"NothingTaken", {"$/c.midi"}, {}, ""}),
+    ::testing::Values(AddRow{"EverySongSuffixInAnyCase",
+                             {"$/a.mid", "$/c.midi", "$/B.MID", "$/d.mp3"},
+                             {A, {"c.midi", true, 0, 5}, B},
+                             ""},
+                      AddRow{"SamePathTwiceOnceInOtherCase", {"$/a.mid", "$/a.mid", "$/A.MID"}, {A}, ""},
+                      AddRow{"RelativePathStaysRelative", {"a.mid"}, {{"a.mid", false, 0, 10}}, ""},
+                      AddRow{"MissingFileStopsTheIntake",
+                             {"$/a.mid", "$/missing.mid", "$/B.MID"},
+                             {A, {"missing.mid", true, 0, 0}},
+                             "The specified file was not found"},
+                      AddRow{"ReadOnlyFileIsOrdinaryInput",
+                             {"$/readonly.mid", "$/a.mid"},
+                             {{"readonly.mid", true, 0, 30}, A},
+                             ""},
+                      AddRow{"FifoIsNeverOpened",
+                             {"$/fifo.mid", "$/a.mid"},
+                             {{"fifo.mid", true, 0, 0}},
+                             "File access denied"},
+                      AddRow{"FolderNamedMidGivesItsSongs", {"$/folder.mid"}, {}, ""},
+                      AddRow{"NothingTaken", {"$/d.mp3"}, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MaskRow
@@ -348,7 +353,8 @@ TEST_F(FileListTest, DoubleClickOnTheEmptyListOrItsNoteOpensTheAddDialog)
     openDialogAnswer = QStringList{Path("a.mid")};
     QTest::mouseDClick(window.lblAddFiles, Qt::LeftButton);
     EXPECT_EQ(openDialogShown, 1);
-    EXPECT_EQ(openDialogFilter, "MIDI Files (*.mid)|*.mid");
+    EXPECT_EQ(openDialogFilter,
+              "MIDI Files (*.mid)|*.mid|MIDI Songs (*.mid, *.midi, *.kar, *.rmi)|*.mid;*.midi;*.kar;*.rmi");
     EXPECT_EQ(Names(), QStringList{"a.mid"});
 
     window.lstFilesToConvert->clear();
@@ -424,6 +430,100 @@ TEST_F(FileListTest, SelectionDependentStates)
     window.btnRemoveClick();
     EXPECT_TRUE(shellCalls.empty());
     EXPECT_EQ(Names().size(), 2);
+}
+
+// Songs of every suffix the converter takes, in any case, reach the list by every route; a folder gives
+// its songs, those of its subfolders too; a file that is no song is named in one message at the end.
+enum class Route { CommandLine, Drop, AddDialog };
+
+struct RouteRow
+{
+    const char* name;
+    Route route;
+};
+
+void PrintTo(const RouteRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class RouteTable : public ::testing::TestWithParam<RouteRow>, public FileListFixture
+{
+};
+
+TEST_P(RouteTable, SongsAndFoldersByEveryRoute)
+{
+    QDir(files.path()).mkpath("tree/sub/deeper");
+    Write("tree/one.KAR", 1);
+    Write("tree/sub/two.Midi", 2);
+    Write("tree/sub/deeper/three.rmi", 3);
+    Write("tree/sub/deeper/notes.txt", 4); // inside a folder: not a song, passed over quietly
+    Write("tree/sub/song10.mid", 5);
+    Write("tree/sub/song9.MID", 6);
+    Write("readme.txt", 7);
+    const QStringList offered = {Path("a.mid"), Path("tree"), Path("readme.txt"), Path("d.mp3"),
+                                 Path("c.midi")};
+
+    TMainForm* window = nullptr;
+    switch (GetParam().route) {
+    case Route::CommandLine:
+        window = &Create(offered);
+        break;
+    case Route::Drop: {
+        window = &Create();
+        window->show();
+        QList<QUrl> urls;
+        for (const QString& path : offered)
+            urls << QUrl::fromLocalFile(path);
+        DragAndDrop(window->lstFilesToConvert->viewport(), UrlData(urls).get());
+        break;
+    }
+    case Route::AddDialog:
+        window = &Create();
+        openDialogAnswer = offered;
+        window->btnAddFiles->click();
+        break;
+    }
+    EXPECT_EQ(Names(), (QStringList{"a.mid", "one.KAR", "three.rmi", "song9.MID", "song10.mid", "two.Midi",
+                                    "c.midi"}));
+    for (int row = 0; row < window->lstFilesToConvert->topLevelItemCount(); ++row)
+        EXPECT_EQ(quenbrook::ItemImageIndex(window->lstFilesToConvert->topLevelItem(row)), 0);
+    EXPECT_EQ(window->lstFilesToConvert->topLevelItem(3)->text(1), Path("tree/sub/"));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    ASSERT_EQ(messageBoxes.size(), 1u);
+    EXPECT_EQ(messageBoxes[0].text, "Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. "
+                                    "Skipped:\r" +
+                                        Path("readme.txt") + "\r" + Path("d.mp3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FileList, RouteTable,
+                         ::testing::Values(RouteRow{"CommandLine", Route::CommandLine},
+                                           RouteRow{"Drop", Route::Drop},
+                                           RouteRow{"AddDialog", Route::AddDialog}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FileListTest, AddDialogKeepsTheMidEntryAndStartsWithEverySong)
+{
+    TMainForm& window = Create();
+    EXPECT_EQ(window.OpenDialog.Filter, "MIDI Files (*.mid)|*.mid|MIDI Songs (*.mid, *.midi, *.kar, *.rmi)|"
+                                        "*.mid;*.midi;*.kar;*.rmi");
+    EXPECT_EQ(window.OpenDialog.FilterIndex, 2);
+    QFileDialog dialog;
+    quenbrook::ConfigureFileDialog(dialog, window.OpenDialog);
+    EXPECT_EQ(dialog.nameFilters().size(), 2);
+    EXPECT_TRUE(dialog.selectedNameFilter().startsWith("MIDI Songs"))
+        << dialog.selectedNameFilter().toStdString();
+}
+
+TEST_F(FileListTest, ManySkippedFilesAreCountedAfterTheFirstFifteen)
+{
+    QStringList offered;
+    for (int i = 0; i < 20; ++i)
+        offered << Path(QStringLiteral("x%1.txt").arg(i));
+    Create(offered);
+    ASSERT_EQ(messageBoxes.size(), 1u);
+    EXPECT_TRUE(messageBoxes[0].text.endsWith(Path("x14.txt") + "\rand 5 more"))
+        << messageBoxes[0].text.toStdString();
 }
 
 } // namespace

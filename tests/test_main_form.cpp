@@ -141,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
                    true},
         ControlRow{"btnAdvanced",
                    [](TMainForm& f) { return f.btnAdvanced; },
-                   {343, 161, 90, 25},
+                   {343, 223, 90, 25},
                    "Settings...",
                    true,
-                   false},
+                   true},
         ControlRow{"pnlGetProfessionalVersion",
                    [](TMainForm& f) { return f.pnlGetProfessionalVersion; },
                    {8, 8, 425, 56},
@@ -190,9 +190,12 @@ TEST_F(MainFormTest, WindowAndComponentsAsDesigned)
     EXPECT_EQ(window.mniOpenFolder->text(), "Open Containing Folder");
 
     EXPECT_EQ(window.OpenDialog.Title, "Add Files");
-    EXPECT_EQ(window.OpenDialog.Filter, "MIDI Files (*.mid)|*.mid");
+    EXPECT_EQ(window.OpenDialog.Filter,
+              "MIDI Files (*.mid)|*.mid|MIDI Songs (*.mid, *.midi, *.kar, *.rmi)|*.mid;*.midi;*.kar;*.rmi");
     EXPECT_EQ(quenbrook::QtNameFilters(window.OpenDialog.Filter),
-              QStringList{"MIDI Files (*.mid) (*.[mM][iI][dD])"});
+              (QStringList{"MIDI Files (*.mid) (*.[mM][iI][dD])",
+                           "MIDI Songs (*.mid, *.midi, *.kar, *.rmi) (*.[mM][iI][dD] *.[mM][iI][dD][iI] "
+                           "*.[kK][aA][rR] *.[rR][mM][iI])"}));
     EXPECT_TRUE(window.OpenDialog.AllowMultiSelect && window.OpenDialog.FileMustExist);
 
     EXPECT_EQ(window.pnlGetProfessionalVersion->palette().color(QPalette::Window), QColor(27, 87, 121));
@@ -217,11 +220,11 @@ TEST_F(MainFormTest, ImagesHaveAlphaAtBothScales)
     EXPECT_FALSE(window.windowIcon().isNull());
 }
 
-TEST_F(MainFormTest, TabOrderPassesOverTheHiddenButton)
+TEST_F(MainFormTest, TabOrderFollowsTheRightHandColumn)
 {
     TMainForm& window = Create();
-    const QList<QWidget*> expected = {window.btnAddFiles,   window.btnRemove,        window.btnAdvanced,
-                                      window.btnWebSite,    window.btnAbout,         window.rbSameFolder,
+    const QList<QWidget*> expected = {window.btnAddFiles,   window.btnRemove,        window.btnWebSite,
+                                      window.btnAbout,      window.btnAdvanced,      window.rbSameFolder,
                                       window.rbOtherFolder, window.edOutputFolder,   window.btnBrowse,
                                       window.btnConvert,    window.lstFilesToConvert};
     QList<QWidget*> chain;
@@ -420,7 +423,8 @@ TEST_F(MainFormTest, CreationStepsRunInOrder)
     EXPECT_EQ(steps[9].convert, "Convert to ");
     EXPECT_EQ(steps[10].convert, "Convert to MP3");
     EXPECT_EQ(steps[10].filter, "");
-    EXPECT_EQ(steps[11].filter, "MIDI Files (*.mid)|*.mid");
+    EXPECT_EQ(steps[11].filter,
+              "MIDI Files (*.mid)|*.mid|MIDI Songs (*.mid, *.midi, *.kar, *.rmi)|*.mid;*.midi;*.kar;*.rmi");
     EXPECT_EQ(window.GetAppPath(),
               QDir::toNativeSeparators(QCoreApplication::applicationDirPath()) + QDir::separator());
     EXPECT_TRUE(errors.isEmpty());

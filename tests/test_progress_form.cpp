@@ -14,18 +14,23 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 using quenbrook::ProgressForm;
 using quenbrook::TMainForm;
@@ -44,6 +49,7 @@ class BatchEngine : public ScriptedEngine
   public:
     std::set<std::string> failing; // file names whose stream can't open
     std::map<std::string, std::pair<std::int64_t, std::int64_t>> progress; // name -> position, length
+    std::map<std::string, std::vector<std::string>> warningsOf;            // name -> what the engine says
     std::function<void(const std::string& call)> hook;
     std::string current;
     std::vector<std::string> opened;
@@ -79,6 +85,12 @@ class BatchEngine : public ScriptedEngine
         const auto scripted = progress.find(current);
         return scripted != progress.end() ? scripted->second.second
                                           : ScriptedEngine::ChannelGetLength(stream);
+    }
+
+    std::vector<std::string> Warnings() const override
+    {
+        const auto found = warningsOf.find(current);
+        return found == warningsOf.end() ? std::vector<std::string>{} : found->second;
     }
 
   private:
@@ -600,5 +612,92 @@ INSTANTIATE_TEST_SUITE_P(
         ProgressRow{"BeyondTwoGigabytes", {Max32, Max32, 1000}, "b.mid", 1, 2, 50, 100, "50%", 0.75, "75%"},
         // Nothing to weigh: the batch bar stays empty and reads 0%, never busy.
         ProgressRow{"AllSizesZero", {0, 0}, "b.mid", 1, 2, 50, 100, "50%", 0.0, "0%"}));
+
+} // namespace
+
+namespace {
+
+// The completion texts stay as they are; what lies behind them is in the details: every song left with
+// its reason, every converted song the engine warned about.
+TEST_F(ProgressFormTest, CompletionDetailsNameFailuresAndWarnings)
+{
+    AddFiles({"a.mid", "b.mid", "c.mid", "d.mid"});
+    engine.failing = {"b.mid", "d.mid"};
+    engine.lastError = "the file is no MIDI file";
+    engine.warningsOf = {{"c.mid", {"damaged data skipped in track 2", "the MP3 has no tags: disk full"}}};
+    Convert();
+
+    ASSERT_EQ(MessageTexts(), QStringList({FinishedWithFailures}));
+    const QString b = QString::fromStdString(folder / "b.mid");
+    const QString c = QString::fromStdString(folder / "c.mid");
+    const QString d = QString::fromStdString(folder / "d.mid");
+    EXPECT_EQ(messageBoxes[0].details,
+              "Not converted:\n" + b + "\n    the file is no MIDI file\n" + d +
+                  "\n    the file is no MIDI file\n\nConverted, with warnings:\n" + c +
+                  "\n    damaged data skipped in track 2\n    the MP3 has no tags: disk full");
+
+    // The box shows them behind its details button, and still answers Enter with OK.
+    const auto box = quenbrook::NewMessageBox(messageBoxes[0].text, "Quenbrook", messageBoxes[0].flags,
+                                              messageBoxes[0].details, nullptr);
+    EXPECT_EQ(box->text(), FinishedWithFailures);
+    EXPECT_EQ(box->detailedText(), messageBoxes[0].details);
+}
+
+TEST_F(ProgressFormTest, CleanBatchHasNoDetails)
+{
+    AddFiles({"a.mid"});
+    Convert();
+    ASSERT_EQ(MessageTexts(), QStringList({Finished}));
+    EXPECT_TRUE(messageBoxes[0].details.isEmpty());
+}
+
+// A keyboard user reaches a failed row's reason by moving onto it, as a mouse user does by hovering.
+TEST_F(ProgressFormTest, FailureReasonFollowsTheKeyboard)
+{
+    AddFiles({"a.mid", "b.mid"});
+    engine.failing = {"a.mid", "b.mid"};
+    engine.lastError = "the file is no MIDI file";
+    Convert();
+    ASSERT_EQ(ListedNames(), QStringList({"a.mid", "b.mid"}));
+    form->show();
+    QApplication::setActiveWindow(form.get());
+    List()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    QTest::keyClick(List(), Qt::Key_End);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().contains("the file is no MIDI file")) << QToolTip::text().toStdString();
+    EXPECT_TRUE(QToolTip::text().contains("b.mid")) << QToolTip::text().toStdString();
+    QToolTip::hideText();
+}
+
+// Convert does not wait for the SoundFont with an unpainted window: the progress window is up (and
+// Cancel works) while the load still runs, and the batch starts once it is done.
+TEST_F(ProgressFormTest, ProgressWindowIsShownBeforeTheSoundFontHasLoaded)
+{
+    std::atomic<bool> release{false};
+    quenbrook::TSoundFontLoader::Hook() = [&](quenbrook::AudioEngine&) {
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    };
+    AddFiles({"a.mid"});
+    bool seenWhileLoading = false;
+    QString labelWhileLoading;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (ProgressForm == nullptr || !ProgressForm->isVisible() || release)
+            return;
+        seenWhileLoading = !form->SoundFontLoaded() && engine.opened.empty();
+        labelWhileLoading = ProgressForm->lblCurFile->text();
+        release = true;
+    });
+    poll.start(10);
+    Convert();
+    quenbrook::TSoundFontLoader::Hook() = [](quenbrook::AudioEngine&) {};
+
+    EXPECT_TRUE(seenWhileLoading);
+    EXPECT_EQ(labelWhileLoading, "Loading the SoundFont...");
+    EXPECT_EQ(engine.opened, std::vector<std::string>{"a.mid"});
+    EXPECT_EQ(MessageTexts(), QStringList({Finished}));
+}
 
 } // namespace

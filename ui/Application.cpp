@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "Translations.h"
+
 #include "ErrorBox.h"
 #include "Pictures.h"
 
@@ -10,6 +12,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // Every window and box of the program carries the program's icon, also those shown before the main
     // window and those without an owner.
     setWindowIcon(ApplicationIcon());
+    InstallTranslators(*this);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -3,6 +3,8 @@
 #include "ApplicationTitle.h"
 #include "DialogOwner.h"
 
+#include <QCoreApplication>
+
 #include <QMessageBox>
 
 namespace quenbrook {
@@ -43,7 +45,7 @@ bool RunHandler(const std::function<void()>& handler) noexcept
         } catch (const std::exception& error) {
             ShowErrorBox(error);
         } catch (...) {
-            ShowErrorBox(QStringLiteral("An unknown error occurred"));
+            ShowErrorBox(QCoreApplication::translate("ErrorBox", "An unknown error occurred"));
         }
     } catch (...) {
         // The error box itself failed (out of memory); there is nobody left to tell.

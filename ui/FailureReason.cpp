@@ -1,20 +1,22 @@
 #include "FailureReason.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace quenbrook {
-
 QString FailureReason(const QString& source, const QString& destination, const QString& engineError,
                       bool cancelled)
 {
     if (cancelled)
-        return QStringLiteral("the conversion was cancelled");
+        return QCoreApplication::translate("FailureReason", "the conversion was cancelled");
     const QString folder = QFileInfo(destination).path();
     if (!QFileInfo(folder).isDir())
-        return QStringLiteral("the output folder %1 does not exist").arg(QDir::toNativeSeparators(folder));
+        return QCoreApplication::translate("FailureReason", "the output folder %1 does not exist")
+            .arg(QDir::toNativeSeparators(folder));
     if (engineError.isEmpty())
-        return QStringLiteral("the conversion did not reach the end of the song");
+        return QCoreApplication::translate("FailureReason",
+                                           "the conversion did not reach the end of the song");
     // The reader names the file; the item already does.
     const QString prefix = source + QStringLiteral(": ");
     return engineError.startsWith(prefix) ? engineError.mid(prefix.size()) : engineError;

@@ -31,7 +31,11 @@ QTreeWidgetItem* NewFileListItem(const QString& path)
     auto* item = new QTreeWidgetItem;
     item->setText(0, QString::fromStdString(ExtractFileName(offered)));
     item->setText(1, QString::fromStdString(ExtractFilePath(offered)));
-    SetItemImageIndex(item, IsAudioExtension(ExtractFileExt(offered)) ? imgAudioFile : imgOtherFile);
+    // Every song suffix the list takes counts as audio, not only the ones the shared test knows.
+    const QString extension = QString::fromStdString(ExtractFileExt(offered)).toLower();
+    const bool song = extension == QStringLiteral(".midi") || extension == QStringLiteral(".kar") ||
+                      extension == QStringLiteral(".rmi");
+    SetItemImageIndex(item, song || IsAudioExtension(extension.toStdString()) ? imgAudioFile : imgOtherFile);
     SetItemData(item, 0);
     SetItemFailure(item, QString());
     return item;

@@ -1,5 +1,7 @@
 #include "FileSize.h"
 
+#include <QCoreApplication>
+
 #include <QFile>
 
 #include <cerrno>
@@ -17,7 +19,10 @@
 namespace quenbrook {
 namespace {
 
-const QString AccessDenied = QStringLiteral("File access denied");
+QString AccessDenied()
+{
+    return QCoreApplication::translate("FileSize", "File access denied");
+}
 
 std::int32_t ClampedSize(long long bytes)
 {
@@ -31,11 +36,11 @@ QString ErrorText(int error)
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("The specified file was not found");
+        return QCoreApplication::translate("FileSize", "The specified file was not found");
     case EACCES:
     case EPERM:
     case EISDIR:
-        return AccessDenied;
+        return AccessDenied();
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -57,7 +62,7 @@ TFileSize MeasureFileSize(const QString& path)
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
-        result.Error = AccessDenied;
+        result.Error = AccessDenied();
         return result;
     }
     // Non-blocking in case the name was swapped for a FIFO since the check above.
@@ -69,7 +74,7 @@ TFileSize MeasureFileSize(const QString& path)
     if (::fstat(fd, &info) != 0)
         result.Error = ErrorText(errno);
     else if (!S_ISREG(info.st_mode))
-        result.Error = AccessDenied;
+        result.Error = AccessDenied();
     else
         result.Size = ClampedSize(info.st_size);
     if (::close(fd) != 0 && result.Error.isEmpty())
@@ -77,12 +82,12 @@ TFileSize MeasureFileSize(const QString& path)
 #else
     const QFileInfo info(path);
     if (!info.exists()) {
-        result.Error = QStringLiteral("The specified file was not found");
+        result.Error = QCoreApplication::translate("FileSize", "The specified file was not found");
         return result;
     }
     QFile file(path);
     if (!info.isFile() || !file.open(QIODevice::ReadOnly)) {
-        result.Error = AccessDenied;
+        result.Error = AccessDenied();
         return result;
     }
     result.Size = ClampedSize(file.size());

@@ -2,6 +2,7 @@
 
 #include "Error.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
 
@@ -57,7 +58,8 @@ void WriteLaunchCount(const QString& registryKey, const TLaunchCount& count)
         settings->setValue(ValueName, count.Value);
     settings->sync();
     if (settings->status() != QSettings::NoError)
-        throw TError(QStringLiteral("The launch counter cannot be saved in %1").arg(settings->fileName()));
+        throw TError(QCoreApplication::translate("LaunchCounter", "The launch counter cannot be saved in %1")
+                         .arg(settings->fileName()));
 }
 
 } // namespace quenbrook

@@ -2,6 +2,7 @@
 
 #include "AppFont.h"
 #include "ApplicationTitle.h"
+#include "BatchDetails.h"
 #include "ConvertFile.h"
 #include "DialogOwner.h"
 #include "EditState.h"
@@ -19,14 +20,19 @@
 #include "LaunchCounter.h"
 #include "MessageBox.h"
 #include "ProgressForm.h"
+#include "SettingsForm.h"
 #include "ShellFolders.h"
 #include "ShellOpen.h"
+#include "SoundFontChoice.h"
 #include "WebLinks.h"
+#include "WindowAccessibility.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -39,14 +45,76 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace quenbrook {
 namespace {
 
 const QString ApplicationTitleText = QStringLiteral("Quenbrook");
 const QString RegistryKeyPrefix = QStringLiteral("Software\\Varnlee\\");
+// Every suffix the converter takes, in any letter case; the menu entry promises them all.
+const QString SongMasks = QStringLiteral("*.mid;*.midi;*.kar;*.rmi");
+// The message about skipped files names this many, then counts the rest.
+constexpr int SkippedNamesShown = 15;
+
+// Compares paths as people read them: letter case aside, and runs of digits by their value, so that
+// "song9" comes before "song10".
+bool NaturallyBefore(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype endA = i;
+            qsizetype endB = j;
+            while (endA < a.size() && a[endA].isDigit())
+                ++endA;
+            while (endB < b.size() && b[endB].isDigit())
+                ++endB;
+            QStringView digitsA = QStringView(a).mid(i, endA - i);
+            QStringView digitsB = QStringView(b).mid(j, endB - j);
+            while (digitsA.size() > 1 && digitsA.front() == u'0')
+                digitsA = digitsA.mid(1);
+            while (digitsB.size() > 1 && digitsB.front() == u'0')
+                digitsB = digitsB.mid(1);
+            if (digitsA.size() != digitsB.size())
+                return digitsA.size() < digitsB.size();
+            if (const int order = digitsA.compare(digitsB); order != 0)
+                return order < 0;
+            i = endA;
+            j = endB;
+            continue;
+        }
+        const QChar x = a[i].toCaseFolded();
+        const QChar y = b[j].toCaseFolded();
+        if (x != y)
+            return x < y;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return (a.size() - i) < (b.size() - j);
+    return a < b;
+}
+
+// The songs in a folder and every folder below it, in a stable order: by path, digits by their value.
+QStringList SongsInFolder(const QString& folder)
+{
+    QStringList songs;
+    QDirIterator files(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = QDir::toNativeSeparators(files.next());
+        if (MatchesMaskList(path, SongMasks))
+            songs << path;
+    }
+    std::ranges::sort(songs, NaturallyBefore);
+    return songs;
+}
 
 QString FromUtf8(const char* text)
 {
@@ -63,6 +131,7 @@ TMainForm::TMainForm(const QStringList& commandLine, QWidget* parent)
       CommandLine(commandLine)
 {
     SetMainWindow(this);
+    RegisterWindowAccessibility();
     CreateComponents();
     ConnectHandlers();
     SetTabOrder();
@@ -99,13 +168,13 @@ void TMainForm::CreateComponents()
     setWindowIcon(ApplicationIcon());
     setFixedSize(442, 416);
 
-    lblFilesToConvert = new QLabel(QStringLiteral(" files to convert:"), this);
+    lblFilesToConvert = new QLabel(tr(" files to convert:"), this);
     lblFilesToConvert->setGeometry(8, 72, 79, 13);
 
     lstFilesToConvert = new QTreeWidget(this);
     lstFilesToConvert->setGeometry(8, 91, 329, 217);
     lstFilesToConvert->setColumnCount(2);
-    lstFilesToConvert->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Location")});
+    lstFilesToConvert->setHeaderLabels({tr("Name"), tr("Location")});
     lstFilesToConvert->setColumnWidth(0, 170);
     lstFilesToConvert->setColumnWidth(1, 140);
     lstFilesToConvert->header()->setStretchLastSection(false);
@@ -121,24 +190,24 @@ void TMainForm::CreateComponents()
     lstFilesToConvert->setAcceptDrops(false);
     // A long name keeps its start and its extension; the tooltip has the whole path.
     lstFilesToConvert->setTextElideMode(Qt::ElideMiddle);
-    lstFilesToConvert->setAccessibleName(FromUtf8(SourceFormatLabel) + QStringLiteral(" files to convert"));
+    lstFilesToConvert->setAccessibleName(tr("%1 files to convert").arg(FromUtf8(SourceFormatLabel)));
 
-    btnConvert = new TImageButton(QStringLiteral("Convert to "), this);
+    btnConvert = new TImageButton(tr("Convert to "), this);
     btnConvert->setGeometry(321, 381, 112, 25);
     btnConvert->setIcon(ImageList.Icon(imgConvert));
     btnConvert->setEnabled(false);
 
-    btnAddFiles = new TImageButton(QStringLiteral("Add..."), this);
+    btnAddFiles = new TImageButton(tr("Add..."), this);
     btnAddFiles->setGeometry(343, 91, 90, 25);
     btnAddFiles->setIcon(ImageList.Icon(imgAdd));
 
-    btnRemove = new TImageButton(QStringLiteral("Remove"), this);
+    btnRemove = new TImageButton(tr("Remove"), this);
     btnRemove->setGeometry(343, 122, 90, 25);
     btnRemove->setIcon(ImageList.Icon(imgRemove));
     btnRemove->setEnabled(false);
 
     // The note reads as part of the empty list: in front of it, in the list's own colour.
-    lblAddFiles = new QLabel(QStringLiteral("Please add the files you want to convert"), this);
+    lblAddFiles = new QLabel(tr("Please add the files you want to convert"), this);
     lblAddFiles->setGeometry(24, 194, 297, 23);
     lblAddFiles->setAlignment(Qt::AlignCenter);
     lblAddFiles->setAutoFillBackground(true);
@@ -149,23 +218,23 @@ void TMainForm::CreateComponents()
     lblAddFiles->raise();
 
     PopupMenu = new QMenu(this);
-    mniPlay = PopupMenu->addAction(QStringLiteral("Play"));
+    mniPlay = PopupMenu->addAction(tr("Play"));
     QFont bold = mniPlay->font();
     bold.setBold(true);
     mniPlay->setFont(bold);
     PopupMenu->setDefaultAction(mniPlay);
-    mniOpenFolder = PopupMenu->addAction(QStringLiteral("Open Containing Folder"));
+    mniOpenFolder = PopupMenu->addAction(tr("Open Containing Folder"));
     mniSeparator = PopupMenu->addSeparator();
-    mniRemove = PopupMenu->addAction(QStringLiteral("Remove"));
+    mniRemove = PopupMenu->addAction(tr("Remove"));
     for (QAction* item : {mniPlay, mniOpenFolder, mniRemove})
         item->setEnabled(false);
 
-    gbOutputFolder = new QGroupBox(QStringLiteral("Output folder"), this);
+    gbOutputFolder = new QGroupBox(tr("Output folder"), this);
     gbOutputFolder->setGeometry(8, 314, 425, 61);
-    rbSameFolder = new QRadioButton(QStringLiteral("Same"), gbOutputFolder);
+    rbSameFolder = new QRadioButton(tr("Same"), gbOutputFolder);
     rbSameFolder->setGeometry(12, 24, 56, 17);
     rbSameFolder->setChecked(true);
-    rbOtherFolder = new QRadioButton(QStringLiteral("Other:"), gbOutputFolder);
+    rbOtherFolder = new QRadioButton(tr("Other:"), gbOutputFolder);
     rbOtherFolder->setGeometry(71, 24, 55, 17);
     edOutputFolder = new QLineEdit(gbOutputFolder);
     edOutputFolder->setGeometry(132, 22, 254, 21);
@@ -175,16 +244,16 @@ void TMainForm::CreateComponents()
     btnBrowse = new QPushButton(QStringLiteral("..."), gbOutputFolder);
     btnBrowse->setGeometry(392, 22, 18, 21);
     btnBrowse->setEnabled(false);
-    btnBrowse->setAccessibleName(QStringLiteral("Browse for the output folder"));
+    btnBrowse->setAccessibleName(tr("Browse for the output folder"));
 
-    btnAbout = new QPushButton(QStringLiteral("About"), this);
+    btnAbout = new QPushButton(tr("About"), this);
     btnAbout->setGeometry(343, 192, 90, 25);
     btnWebSite = new QPushButton(QString(), this);
     btnWebSite->setGeometry(343, 161, 90, 25);
-    btnAdvanced = new TImageButton(QStringLiteral("Settings..."), this);
-    btnAdvanced->setGeometry(343, 161, 90, 25);
+    btnAdvanced = new TImageButton(tr("Settings..."), this);
+    // In the free space of the right-hand column, under About; the web-site button keeps its place.
+    btnAdvanced->setGeometry(343, 223, 90, 25);
     btnAdvanced->setIcon(ImageList.Icon(imgSettings));
-    btnAdvanced->hide();
 
     pnlGetProfessionalVersion = new QFrame(this);
     pnlGetProfessionalVersion->setGeometry(8, 8, 425, 56);
@@ -201,9 +270,8 @@ void TMainForm::CreateComponents()
     imgGetProfessionalVersion->setPixmap(BannerPixmap(devicePixelRatioF()));
     imgGetProfessionalVersion->setCursor(Qt::PointingHandCursor);
     imgGetProfessionalVersion->installEventFilter(this);
-    imgGetProfessionalVersion->setAccessibleName(QStringLiteral("Get the Professional Version"));
-    imgGetProfessionalVersion->setAccessibleDescription(
-        QStringLiteral("Opens the web page of the professional version"));
+    imgGetProfessionalVersion->setAccessibleName(tr("Get the Professional Version"));
+    imgGetProfessionalVersion->setAccessibleDescription(tr("Opens the web page of the professional version"));
 }
 
 void TMainForm::ConnectHandlers()
@@ -219,6 +287,7 @@ void TMainForm::ConnectHandlers()
     connect(mniOpenFolder, &QAction::triggered, this, handle(&TMainForm::mniOpenFolderClick));
     connect(lstFilesToConvert, &QTreeWidget::itemSelectionChanged, this,
             handle(&TMainForm::lstFilesToConvertSelectItem));
+    connect(lstFilesToConvert, &QTreeWidget::currentItemChanged, this, [this] { ShowCurrentFailure(); });
     connect(lstFilesToConvert, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
         PopupMenu->popup(lstFilesToConvert->viewport()->mapToGlobal(position));
     });
@@ -247,8 +316,9 @@ void TMainForm::ConnectHandlers()
 
 void TMainForm::SetTabOrder()
 {
-    const QList<QWidget*> order = {btnAddFiles, btnRemove,    btnAdvanced,      btnWebSite,
-                                   btnAbout,    rbSameFolder, rbOtherFolder,    edOutputFolder,
+    // Settings... comes where it stands, after About.
+    const QList<QWidget*> order = {btnAddFiles, btnRemove,    btnWebSite,       btnAbout,
+                                   btnAdvanced, rbSameFolder, rbOtherFolder,    edOutputFolder,
                                    btnBrowse,   btnConvert,   lstFilesToConvert};
     for (qsizetype i = 0; i + 1 < order.size(); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -270,7 +340,8 @@ void TMainForm::FormCreate()
     Step(QStringLiteral("ApplicationTitle"));
     SetApplicationTitle(ApplicationTitleText);
     Step(QStringLiteral("FilesLabel"));
-    lblFilesToConvert->setText(FromUtf8(SourceFormatLabel) + lblFilesToConvert->text());
+    // One sentence for translators; in English the format label goes in front of the designed caption.
+    lblFilesToConvert->setText(tr("%1 files to convert:").arg(FromUtf8(SourceFormatLabel)));
     lblFilesToConvert->adjustSize();
     Step(QStringLiteral("Caption"));
     setWindowTitle(ApplicationTitle());
@@ -282,7 +353,8 @@ void TMainForm::FormCreate()
     AppPath = QString::fromStdString(
         ExtractFilePath(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString()));
     Step(QStringLiteral("EngineStart"));
-    AudioEngineInstance.Start(AppPath.toStdString());
+    Preferences = ReadUserSettings(RegistryKey);
+    StartEngine(AudioEngineInstance, Preferences, AppPath.toStdString());
     Step(QStringLiteral("WebSiteCaption"));
     btnWebSite->setText(tr("More Kestrava"));
     Step(QStringLiteral("OutputFolder"));
@@ -290,16 +362,19 @@ void TMainForm::FormCreate()
     edOutputFolder->setText(
         GetSpecialFolderPath(IsAudioExtension(targetExtension.toStdString()) ? CsidlMyMusic : CsidlMyVideo));
     Step(QStringLiteral("ConvertCaption"));
-    btnConvert->setText(btnConvert->text() + FromUtf8(TargetFormatLabel));
+    btnConvert->setText(tr("Convert to %1").arg(FromUtf8(TargetFormatLabel)));
     Step(QStringLiteral("OpenDialogFilter"));
-    OpenDialog.Filter = QStringLiteral("%1 Files (*.mid)|*.mid").arg(FromUtf8(SourceFormatLabel));
+    OpenDialog.Filter = tr("%1 Files (*.mid)").arg(FromUtf8(SourceFormatLabel)) + QStringLiteral("|*.mid|") +
+                        tr("%1 Songs (*.mid, *.midi, *.kar, *.rmi)").arg(FromUtf8(SourceFormatLabel)) + u'|' +
+                        SongMasks;
+    OpenDialog.FilterIndex = 2;
     Step(QStringLiteral("CommandLine"));
-    for (const QString& argument : CommandLine)
-        AddFile(argument);
+    OfferPaths(CommandLine);
 }
 
 void TMainForm::FormDestroy()
 {
+    Loader.Wait();
     AudioEngineInstance.Shutdown();
     SaveUseCount();
     if (FirstRunOffer && UseCount == 1)
@@ -340,12 +415,20 @@ bool TMainForm::ConvertFile(const QString& Source, const QString& Destination, T
                             int DestinationFd)
 {
     return quenbrook::ConvertFile(CurrentEngine(), Source.toStdString(), Destination.toStdString(),
-                                  ProgressProc, {EncoderOptions}, DestinationFd);
+                                  ProgressProc, EncoderOptionsFor(Preferences), DestinationFd);
 }
 
 QString TMainForm::LastConversionError() const
 {
     return QString::fromStdString(CurrentEngine().LastError());
+}
+
+QStringList TMainForm::LastConversionWarnings() const
+{
+    QStringList warnings;
+    for (const std::string& warning : CurrentEngine().Warnings())
+        warnings << QString::fromStdString(warning);
+    return warnings;
 }
 
 void TMainForm::UpdateControlsOnListChange()
@@ -367,9 +450,45 @@ void TMainForm::ForgetRows(int first, int last)
     }
 }
 
+void TMainForm::OfferPaths(const QStringList& paths)
+{
+    ReportSkipped(AddPaths(paths));
+}
+
+QStringList TMainForm::AddPaths(const QStringList& paths)
+{
+    QStringList skipped;
+    for (const QString& path : paths) {
+        if (path.isEmpty())
+            continue;
+        if (QFileInfo(path).isDir()) {
+            for (const QString& song : SongsInFolder(path))
+                AddFile(song);
+        } else if (MatchesMaskList(path, SongMasks)) {
+            AddFile(path);
+        } else {
+            skipped << QDir::toNativeSeparators(path);
+        }
+    }
+    return skipped;
+}
+
+void TMainForm::ReportSkipped(const QStringList& skipped)
+{
+    if (skipped.isEmpty())
+        return;
+    QString names = skipped.mid(0, SkippedNamesShown).join(u'\r');
+    if (skipped.size() > SkippedNamesShown)
+        names += u'\r' + tr("and %n more", nullptr, static_cast<int>(skipped.size() - SkippedNamesShown));
+    ShowMessageBox(tr("Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:", nullptr,
+                      static_cast<int>(skipped.size())) +
+                       u'\r' + names,
+                   mtInformation, mbOK);
+}
+
 void TMainForm::AddFile(const QString& path)
 {
-    if (!MatchesMaskList(path, QStringLiteral("*.mid")))
+    if (!MatchesMaskList(path, SongMasks))
         return;
     const QString key = path.toLower();
     if (ListedPaths.contains(key))
@@ -382,6 +501,16 @@ void TMainForm::AddFile(const QString& path)
     UpdateControlsOnListChange();
     if (!measured.Error.isEmpty())
         throw TError(QStringLiteral("%1: %2").arg(path, measured.Error));
+}
+
+void TMainForm::ShowCurrentFailure()
+{
+    const QTreeWidgetItem* item = lstFilesToConvert->currentItem();
+    if (item == nullptr || !lstFilesToConvert->hasFocus() || ItemFailure(item).isEmpty())
+        return;
+    const QRect row = lstFilesToConvert->visualItemRect(item);
+    QToolTip::showText(lstFilesToConvert->viewport()->mapToGlobal(row.bottomLeft()), item->toolTip(0),
+                       lstFilesToConvert->viewport(), row);
 }
 
 QTreeWidgetItem* TMainForm::FirstSelectedItem() const
@@ -411,6 +540,8 @@ void TMainForm::showEvent(QShowEvent* event)
             frame.moveCenter(display->availableGeometry().center());
             move(frame.topLeft());
         }
+        // Once the window has painted and nothing else waits, the SoundFont is loaded behind it.
+        QTimer::singleShot(0, this, [this] { LoadSoundFontInBackground(); });
     }
     RunHandler([this] { FormShow(); });
 }
@@ -459,6 +590,18 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         imgGetProfessionalVersion->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
         RunHandler([this] { imgGetProfessionalVersionClick(); });
+    if (watched == lstFilesToConvert && event->type() == QEvent::FocusOut) {
+        CurrentWhileAway = lstFilesToConvert->currentIndex();
+        lstFilesToConvert->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+    if (watched == lstFilesToConvert && event->type() == QEvent::FocusIn) {
+        if (CurrentWhileAway.isValid() && !lstFilesToConvert->currentIndex().isValid())
+            lstFilesToConvert->selectionModel()->setCurrentIndex(CurrentWhileAway,
+                                                                 QItemSelectionModel::NoUpdate);
+        CurrentWhileAway = QPersistentModelIndex();
+        // After the list's own handling, which may only now make a row current.
+        QTimer::singleShot(0, this, [this] { ShowCurrentFailure(); });
+    }
     // The list's own handling of keys and clicks goes on afterwards.
     if (watched == lstFilesToConvert && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -496,10 +639,19 @@ void TMainForm::FormActivate()
 
 void TMainForm::WMDropFiles(const QStringList& paths)
 {
+    // A SoundFont among them is offered for use once the songs are on the list.
+    QString soundFont;
+    QStringList songs;
     for (const QString& path : paths) {
-        if (!path.isEmpty())
-            AddFile(path);
+        if (IsSoundFontName(path) && soundFont.isEmpty() && !QFileInfo(path).isDir())
+            soundFont = path;
+        else
+            songs << path;
     }
+    const QStringList skipped = AddPaths(songs);
+    if (!soundFont.isEmpty())
+        OfferSoundFont(soundFont);
+    ReportSkipped(skipped);
 }
 
 void TMainForm::lstFilesToConvertDblClick()
@@ -532,21 +684,41 @@ void TMainForm::btnAddFilesClick()
     const std::optional<QStringList> chosen = OpenDialogHook()(this, OpenDialog);
     if (!chosen)
         return;
-    for (const QString& path : *chosen)
-        AddFile(path);
+    OfferPaths(*chosen);
 }
 
 void TMainForm::btnRemoveClick()
 {
     // One update of the list: the selection change is reported once, after the last deletion, rather
-    // than once per deleted item.
+    // than once per deleted item. Taking rows out one by one costs a shift of every row after each of them;
+    // the list is taken apart and the rows kept are put back in one piece instead, so removing costs the
+    // same however the selection was made.
     {
         const QSignalBlocker quiet(lstFilesToConvert);
         lstFilesToConvert->setUpdatesEnabled(false);
-        for (int row = lstFilesToConvert->topLevelItemCount() - 1; row >= 0; --row) {
-            if (lstFilesToConvert->topLevelItem(row)->isSelected())
-                delete lstFilesToConvert->takeTopLevelItem(row);
+        const int count = lstFilesToConvert->topLevelItemCount();
+        std::vector<bool> selected(static_cast<std::size_t>(count), false);
+        // Read from the ranges themselves: asking row by row costs a pass over every range per row, and
+        // a selection made row by row has one range per row.
+        for (const QItemSelectionRange& range : lstFilesToConvert->selectionModel()->selection()) {
+            if (range.parent().isValid())
+                continue;
+            for (int row = range.top(); row <= range.bottom(); ++row)
+                selected[static_cast<std::size_t>(row)] = true;
         }
+        // The selection goes first, so that taking the rows out has no ranges to update.
+        lstFilesToConvert->selectionModel()->clearSelection();
+        const QList<QTreeWidgetItem*> items = lstFilesToConvert->invisibleRootItem()->takeChildren();
+        QList<QTreeWidgetItem*> kept;
+        for (qsizetype row = 0; row < items.size(); ++row) {
+            if (selected[static_cast<std::size_t>(row)]) {
+                delete items[row];
+            } else {
+                kept << items[row];
+                ListedPaths.insert(GetItemFullPath(items[row]).toLower());
+            }
+        }
+        lstFilesToConvert->addTopLevelItems(kept);
         lstFilesToConvert->setUpdatesEnabled(true);
     }
     lstFilesToConvertSelectItem();
@@ -594,7 +766,12 @@ void TMainForm::btnConvertClick()
     QString message = tr("The conversion is finished.");
     if (lstFilesToConvert->topLevelItemCount() != 0)
         message += u' ' + tr("Some files were not converted.");
-    ShowMessageBox(message, mtInformation, mbOK);
+    QList<TFailedSong> failed;
+    for (int row = 0; row < lstFilesToConvert->topLevelItemCount(); ++row) {
+        const QTreeWidgetItem* item = lstFilesToConvert->topLevelItem(row);
+        failed.append({GetItemFullPath(item), ItemFailure(item)});
+    }
+    ShowMessageBox(message, mtInformation, mbOK, BatchDetails(failed, open.form->Warned));
 }
 
 void TMainForm::btnAboutClick()
@@ -604,12 +781,21 @@ void TMainForm::btnAboutClick()
 
 void TMainForm::btnWebSiteClick()
 {
-    OpenWithShell(HomePageUrl());
+    OpenWebPage(HomePageUrl());
 }
 
 void TMainForm::imgGetProfessionalVersionClick()
 {
-    OpenWithShell(ProEditionUrl());
+    OpenWebPage(ProEditionUrl());
+}
+
+void TMainForm::OpenWebPage(const QString& url)
+{
+    if (!OpenWithShell(url))
+        throw TError(
+            tr("The web page %1 cannot be opened: the desktop has no web browser, or it could not be "
+               "started")
+                .arg(url));
 }
 
 QString TMainForm::AboutText() const
@@ -627,11 +813,69 @@ void TMainForm::btnBrowseClick()
 {
     const QString typed = edOutputFolder->text();
     const QString proposed = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : QString();
-    if (const auto chosen = FolderBrowserHook()(this, QStringLiteral("Output folder:"), proposed))
+    if (const auto chosen = FolderBrowserHook()(this, tr("Output folder:"), proposed))
         edOutputFolder->setText(*chosen);
 }
 
-// The settings button is part of the design but never shown.
-void TMainForm::btnAdvancedClick() {}
+void TMainForm::btnAdvancedClick()
+{
+    TSettingsForm form(this, Preferences, AppPath);
+    if (form.exec() == QDialog::Accepted)
+        ApplySettings(form.Chosen());
+}
+
+void TMainForm::ApplySettings(const TUserSettings& settings)
+{
+    // Stored first: when that fails, nothing has changed.
+    WriteUserSettings(RegistryKey, settings);
+    const bool engineChanged = settings.SoundFont != Preferences.SoundFont ||
+                               settings.EvenLoudness != Preferences.EvenLoudness ||
+                               settings.LoudnessTargetLufs != Preferences.LoudnessTargetLufs;
+    Preferences = settings;
+    if (!engineChanged || !AudioEngineInstance.IsStarted())
+        return;
+    Loader.Forget();
+    StartEngine(AudioEngineInstance, Preferences, AppPath.toStdString());
+    if (isVisible())
+        QTimer::singleShot(0, this, [this] { LoadSoundFontInBackground(); });
+}
+
+void TMainForm::LoadSoundFontInBackground()
+{
+    if (AudioEngineInstance.IsStarted())
+        Loader.Start(AudioEngineInstance);
+}
+
+void TMainForm::WaitForSoundFont()
+{
+    LoadSoundFontInBackground();
+    if (!Loader.Finished()) {
+        QEventLoop loop;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
+            if (Loader.Finished())
+                loop.quit();
+        });
+        poll.start(20);
+        loop.exec();
+    }
+    Loader.Wait();
+}
+
+void TMainForm::OfferSoundFont(const QString& path)
+{
+    const QString question = tr("Use the SoundFont %1 for the conversions?").arg(QFileInfo(path).fileName());
+    if (ShowMessageBox(question, mtConfirmation, mbYes | mbNo) != MessageBoxResult::Yes)
+        return;
+    try {
+        CheckSoundFont(path);
+    } catch (const TError& error) {
+        throw TError(tr("%1 cannot be used, the SoundFont stays as it was: %2")
+                         .arg(QFileInfo(path).fileName(), error.Message()));
+    }
+    TUserSettings settings = Preferences;
+    settings.SoundFont = path;
+    ApplySettings(settings);
+}
 
 } // namespace quenbrook

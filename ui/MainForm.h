@@ -4,7 +4,10 @@
 #include "ImageList.h"
 #include "OpenDialog.h"
 #include "ProgressProc.h"
+#include "SoundFontLoader.h"
+#include "UserSettings.h"
 
+#include <QPersistentModelIndex>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -74,10 +77,20 @@ class TMainForm : public QWidget
                      int DestinationFd = -1);
     // Why the last ConvertFile failed, as the engine tells it; empty when the engine gave no reason.
     QString LastConversionError() const;
+    // What the engine had to say about the last song although it converted.
+    QStringList LastConversionWarnings() const;
     // The engine ConvertFile uses; null (the default) is the started audio engine. Lets tests script one.
     void SetConversionEngine(ConversionEngine* engine) { ConversionEngineOverride = engine; }
     // Puts the empty-list note and the Convert button in step with the list's content.
     void UpdateControlsOnListChange();
+    // The user's settings as they stand; ApplySettings stores new ones and restarts the engine with them.
+    const TUserSettings& Settings() const { return Preferences; }
+    void ApplySettings(const TUserSettings& settings);
+    // Loads the SoundFont in the background unless that has begun already; WaitForSoundFont keeps the
+    // windows responsive until it is loaded. Called once the window is idle, and by the Convert command.
+    void LoadSoundFontInBackground();
+    void WaitForSoundFont();
+    bool SoundFontLoaded() const { return Loader.Finished(); }
     // Removes one list item; the index of listed paths follows.
     void DeleteItem(int index);
 
@@ -130,9 +143,20 @@ class TMainForm : public QWidget
     void SetTabOrder();
     void Step(const QString& name);
     void AddFile(const QString& path);
+    // Offers paths to the list as the command line, the Add dialog and drops give them: a folder gives its
+    // songs, recursively; any other file that is no song is skipped and named in one message at the end.
+    void OfferPaths(const QStringList& paths);
+    // The two halves of OfferPaths: adding, which returns the skipped paths, and the one message.
+    QStringList AddPaths(const QStringList& paths);
+    void ReportSkipped(const QStringList& skipped);
     void LoadUseCount();
     void SaveUseCount();
     void OpenExitWebPage();
+    void OfferSoundFont(const QString& path);
+    // Opens a page the user asked for; says so when nothing on the desktop can show it.
+    void OpenWebPage(const QString& url);
+    // Shows the current row's failure reason to a keyboard user, as hovering shows it to a mouse user.
+    void ShowCurrentFailure();
     QStringList DroppedPaths(const QDropEvent* event) const;
     void ForgetRows(int first, int last);
     QTreeWidgetItem* FirstSelectedItem() const;
@@ -144,10 +168,16 @@ class TMainForm : public QWidget
     std::int32_t UseCount = 0;
     bool UseCountStoredAsText = false;
     AudioEngine AudioEngineInstance;
+    TUserSettings Preferences;
+    // Declared after the engine, so that a running load ends before the engine goes.
+    TSoundFontLoader Loader;
     ConversionEngine* ConversionEngineOverride = nullptr;
     QStringList CommandLine;
     // The lower-cased full paths of the listed items, so that a duplicate is found without a scan.
     QSet<QString> ListedPaths;
+    // The list's current row while the focus is elsewhere: a current row counts as focused for assistive
+    // technology, so it is put aside while another control has the focus and given back afterwards.
+    QPersistentModelIndex CurrentWhileAway;
     bool Centred = false;
     bool OfferOpen = false;
 };

@@ -8,7 +8,27 @@
 namespace quenbrook {
 namespace {
 
-int ShowQtMessageBox(const QString& text, const QString& title, unsigned flags)
+int ShowQtMessageBox(const QString& text, const QString& title, unsigned flags, const QString& details)
+{
+    const std::unique_ptr<QMessageBox> box = NewMessageBox(text, title, flags, details, DialogOwner());
+    switch (box->exec()) {
+    case QMessageBox::Ok:
+        return MessageBoxResult::Ok;
+    case QMessageBox::Yes:
+        return MessageBoxResult::Yes;
+    case QMessageBox::No:
+        return MessageBoxResult::No;
+    case QMessageBox::Cancel:
+        return MessageBoxResult::Cancel;
+    default:
+        return MessageBoxResult::None;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<QMessageBox> NewMessageBox(const QString& text, const QString& title, unsigned flags,
+                                           const QString& details, QWidget* owner)
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     switch (flags & MessageBoxFlag::IconMask) {
@@ -31,22 +51,15 @@ int ShowQtMessageBox(const QString& text, const QString& title, unsigned flags)
         buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
         break;
     }
-    QMessageBox box(icon, title, DisplayText(text), buttons, DialogOwner());
-    switch (box.exec()) {
-    case QMessageBox::Ok:
-        return MessageBoxResult::Ok;
-    case QMessageBox::Yes:
-        return MessageBoxResult::Yes;
-    case QMessageBox::No:
-        return MessageBoxResult::No;
-    case QMessageBox::Cancel:
-        return MessageBoxResult::Cancel;
-    default:
-        return MessageBoxResult::None;
-    }
+    auto box = std::make_unique<QMessageBox>(icon, title, DisplayText(text), buttons, owner);
+    // Some styles (GTK's) make No the default of a question; the boxes this mirrors default to their first
+    // button, so Enter answers Yes everywhere.
+    if (buttons & QMessageBox::Yes)
+        box->setDefaultButton(QMessageBox::Yes);
+    if (!details.isEmpty())
+        box->setDetailedText(DisplayText(details));
+    return box;
 }
-
-} // namespace
 
 MessageBoxFunction& MessageBoxHook()
 {
@@ -77,9 +90,9 @@ unsigned MessageBoxFlags(std::uint8_t kind, TMsgDlgButtons buttons)
     return flags;
 }
 
-int ShowMessageBox(const QString& text, std::uint8_t kind, TMsgDlgButtons buttons)
+int ShowMessageBox(const QString& text, std::uint8_t kind, TMsgDlgButtons buttons, const QString& details)
 {
-    return MessageBoxHook()(text, ApplicationTitle(), MessageBoxFlags(kind, buttons));
+    return MessageBoxHook()(text, ApplicationTitle(), MessageBoxFlags(kind, buttons), details);
 }
 
 QString DisplayText(const QString& text)

@@ -4,6 +4,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+
+class QMessageBox;
+class QWidget;
 
 namespace quenbrook {
 
@@ -42,9 +46,10 @@ inline constexpr int Yes = 6;
 inline constexpr int No = 7;
 } // namespace MessageBoxResult
 
-// Shows a modal message box and returns the pressed button (MessageBoxResult). Tests replace it to
-// answer the box themselves.
-using MessageBoxFunction = std::function<int(const QString& text, const QString& title, unsigned flags)>;
+// Shows a modal message box and returns the pressed button (MessageBoxResult). `details`, when there are
+// any, sit behind the box's "Show Details..." button. Tests replace it to answer the box themselves.
+using MessageBoxFunction =
+    std::function<int(const QString& text, const QString& title, unsigned flags, const QString& details)>;
 MessageBoxFunction& MessageBoxHook();
 
 // The icon flag of `kind` plus the button flag of `buttons`; a set other than {OK}, {Yes, No} and
@@ -52,7 +57,12 @@ MessageBoxFunction& MessageBoxHook();
 unsigned MessageBoxFlags(std::uint8_t kind, TMsgDlgButtons buttons);
 
 // A message box titled with the application title as it reads now.
-int ShowMessageBox(const QString& text, std::uint8_t kind, TMsgDlgButtons buttons);
+int ShowMessageBox(const QString& text, std::uint8_t kind, TMsgDlgButtons buttons,
+                   const QString& details = QString());
+
+// The box ShowMessageBox shows, owned by `owner`. A question's default button is Yes under every theme.
+std::unique_ptr<QMessageBox> NewMessageBox(const QString& text, const QString& title, unsigned flags,
+                                           const QString& details, QWidget* owner);
 
 // Message texts separate lines with carriage returns alone; Qt's labels break only at line feeds.
 QString DisplayText(const QString& text);

@@ -75,8 +75,10 @@ void ConfigureFileDialog(QFileDialog& dialog, const TOpenDialog& design)
     if (!design.DefaultExt.isEmpty())
         dialog.setDefaultSuffix(design.DefaultExt);
     const QStringList filters = QtNameFilters(design.Filter);
-    if (!filters.isEmpty())
+    if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.value(design.FilterIndex - 1, filters.constFirst()));
+    }
 }
 
 OpenDialogFunction& OpenDialogHook()

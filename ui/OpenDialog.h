@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 #include <QStringList>
 
@@ -14,9 +16,11 @@ namespace quenbrook {
 // The Add dialog's design: a multi-select, resizable file-open dialog that only returns existing files.
 struct TOpenDialog
 {
-    QString Title = QStringLiteral("Add Files");
+    QString Title = QCoreApplication::translate("TOpenDialog", "Add Files");
     // Pairs of description and masks, "Description|*.a;*.b|...".
     QString Filter;
+    // The entry of Filter the dialog starts with, counted from 1.
+    int FilterIndex = 1;
     QString InitialDir;
     QString DefaultExt;
     bool AllowMultiSelect = true;

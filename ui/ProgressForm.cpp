@@ -96,15 +96,15 @@ TProgressForm::~TProgressForm() = default;
 void TProgressForm::CreateComponents()
 {
     setFont(DesignFont());
-    setWindowTitle(QStringLiteral("Converting"));
+    setWindowTitle(tr("Converting"));
     setFixedSize(385, 135);
     setModal(true);
 
     pbCurFile = NewBar(this, QRect(8, 27, 369, 16));
     pbOverall = NewBar(this, QRect(8, 74, 369, 16));
-    pbCurFile->setAccessibleName(QStringLiteral("Progress of the current file"));
-    pbOverall->setAccessibleName(QStringLiteral("Overall progress"));
-    btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    pbCurFile->setAccessibleName(tr("Progress of the current file"));
+    pbOverall->setAccessibleName(tr("Overall progress"));
+    btnCancel = new QPushButton(tr("Cancel"), this);
     btnCancel->setGeometry(296, 99, 81, 25);
     btnCancel->setDefault(true);
     lblCurFilePercentage = NewLabel(this, {}, QRect(360, 8, 17, 13));
@@ -116,7 +116,7 @@ void TProgressForm::CreateComponents()
     lblCurFile = new TEllipsisLabel(QStringLiteral("lblCurFile"), this);
     lblCurFile->setGeometry(8, 8, 337, 13);
     lblCurFile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblOverall = NewLabel(this, QStringLiteral("Overall progress:"), QRect(8, 55, 83, 13));
+    lblOverall = NewLabel(this, tr("Overall progress:"), QRect(8, 55, 83, 13));
     Timer = new QTimer(this);
     Timer->setInterval(100);
 
@@ -197,6 +197,18 @@ void TProgressForm::FormActivate()
         bool& done;
         ~EndOfBatch() { done = true; }
     } endOfBatch{Done};
+    // The window is painted before anything heavy runs, and stays responsive (Cancel included) while the
+    // SoundFont finishes loading behind it.
+    QCoreApplication::processEvents();
+    repaint();
+    Owner.LoadSoundFontInBackground();
+    if (!Owner.SoundFontLoaded()) {
+        lblCurFile->SetElidedText(tr("Loading the SoundFont..."), QString());
+        SetMarquee(pbCurFile, true);
+        Owner.WaitForSoundFont();
+        SetMarquee(pbCurFile, false);
+    }
+    Owner.WaitForSoundFont();
     RunBatch();
 }
 
@@ -231,9 +243,11 @@ void TProgressForm::RunBatch()
         const QString destination = QString::fromStdString(claim.path);
         CurFileSize = ItemData(item);
         // A long name gives way in its middle; the counter after it stays in sight.
-        lblCurFile->SetElidedText(caption, QStringLiteral(" (%1 of %2):").arg(counter).arg(total));
+        lblCurFile->SetElidedText(caption, tr(" (%1 of %2):").arg(counter).arg(total));
 
         if (!claim.path.empty() && Owner.ConvertFile(source, destination, UpdateProgress, claim.file.Get())) {
+            if (const QStringList warnings = Owner.LastConversionWarnings(); !warnings.isEmpty())
+                Warned.append({source, warnings});
             Owner.DeleteItem(index);
             Owner.UpdateControlsOnListChange();
         } else {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "BatchDetails.h"
 #include "ProgressProc.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <cstdint>
 #include <type_traits>
@@ -41,6 +43,9 @@ class TProgressForm : public QDialog
 
     // The user pressed Cancel (or Esc). Never reset.
     bool Cancel = false;
+
+    // Songs of this batch that converted although the engine had something to say about them.
+    QList<TWarnedSong> Warned;
 
     // The batch has ended; the next timer tick closes the window.
     bool Finished() const { return Done; }

@@ -1,0 +1,75 @@
+// The pictures of docs/: the Settings dialog and the completion message with its details. Skipped unless
+// QUENBROOK_SCREENSHOT_DIR names the folder to write them to; scripts/screenshots runs it under Xvfb at
+// scale 1 and 2.
+
+#include "MainFormFixture.h"
+
+#include "BatchDetails.h"
+#include "MessageBox.h"
+#include "SettingsForm.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+
+#include <cstdlib>
+
+namespace {
+
+class Screenshots : public ::testing::Test, public MainFormFixture
+{
+  protected:
+    void SetUp() override
+    {
+        const char* folder = std::getenv("QUENBROOK_SCREENSHOT_DIR");
+        if (folder == nullptr)
+            GTEST_SKIP() << "QUENBROOK_SCREENSHOT_DIR is not set";
+        target = QString::fromLocal8Bit(folder);
+        scale = qEnvironmentVariable("QT_SCALE_FACTOR", "1");
+    }
+
+    void Save(QWidget& window, const QString& name)
+    {
+        window.show();
+        window.activateWindow();
+        WaitExposed(window);
+        QTest::qWait(300);
+        const QString path = QStringLiteral("%1/%2@%3x.png").arg(target, name, scale);
+        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    }
+
+    void WaitExposed(QWidget& window) { EXPECT_TRUE(QTest::qWaitForWindowExposed(&window)); }
+
+    QString target;
+    QString scale;
+};
+
+TEST_F(Screenshots, SettingsDialog)
+{
+    quenbrook::TMainForm& window = Create();
+    quenbrook::TUserSettings settings = window.Settings();
+    settings.SoundFont = QStringLiteral(QUENBROOK_SMALL_SOUNDFONT);
+    quenbrook::TSettingsForm form(nullptr, settings, window.GetAppPath());
+    Save(form, "settings-dialog");
+}
+
+TEST_F(Screenshots, CompletionDetails)
+{
+    Create();
+    const QString details = quenbrook::BatchDetails(
+        {{"/home/ada/Songs/broken.mid", "the file is not a MIDI file (no MThd header)"},
+         {"/home/ada/Songs/Live/encore.kar", "the output folder /media/usb/MP3 does not exist"}},
+        {{"/home/ada/Songs/waltz.mid", {"track 3 is cut short; the song ends where its data ends"}}});
+    const auto box = quenbrook::NewMessageBox(
+        "The conversion is finished. Some files were not converted.", "Quenbrook",
+        quenbrook::MessageBoxFlags(quenbrook::mtInformation, quenbrook::mbOK), details, nullptr);
+    box->show();
+    for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) == QMessageBox::ActionRole)
+            button->click();
+    }
+    Save(*box, "completion-details");
+}
+
+} // namespace

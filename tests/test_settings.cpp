@@ -1,0 +1,197 @@
+// The Settings dialog and what it changes: the SoundFont (chosen, refused, dropped), the MP3 quality and
+// loudness, where they are stored, and Cancel.
+
+#include "MainFormFixture.h"
+
+#include "ImageButton.h"
+#include "SettingsForm.h"
+#include "SoundFontChoice.h"
+#include "UserSettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <QTreeWidget>
+
+using quenbrook::TMainForm;
+using quenbrook::TSettingsForm;
+using quenbrook::TUserSettings;
+
+namespace {
+
+const QString SmallFont = QStringLiteral(QUENBROOK_SMALL_SOUNDFONT);
+
+class SettingsTest : public ::testing::Test, public MainFormFixture
+{
+  protected:
+    ~SettingsTest() override
+    {
+        quenbrook::SoundFontDialogHook() = [](QWidget*) {
+            ADD_FAILURE() << "SoundFont dialog after the test";
+            return std::optional<QString>{};
+        };
+    }
+
+    // A file named like a SoundFont that is none.
+    QString BrokenFont(const QString& name = QStringLiteral("broken.SF2"))
+    {
+        const QString path = settingsDir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("RIFF\x10\0\0\0sfbkLIST this is no instrument bank", 44);
+        return path;
+    }
+};
+
+TEST_F(SettingsTest, ButtonIsShownUnderAboutWithoutMovingAnything)
+{
+    TMainForm& window = Create();
+    window.show();
+    EXPECT_TRUE(window.btnAdvanced->isVisible());
+    EXPECT_EQ(window.btnAdvanced->text(), QStringLiteral("Settings..."));
+    EXPECT_GE(window.btnAdvanced->y(), window.btnAbout->geometry().bottom() + 1);
+    EXPECT_LE(window.btnAdvanced->geometry().bottom(), window.lstFilesToConvert->geometry().bottom());
+    for (QWidget* other : window.findChildren<QWidget*>()) {
+        if (other != window.btnAdvanced && other->parentWidget() == &window && other->isVisible() &&
+            other != window.lblAddFiles) {
+            EXPECT_FALSE(other->geometry().intersects(window.btnAdvanced->geometry()))
+                << other->metaObject()->className();
+        }
+    }
+}
+
+TEST_F(SettingsTest, ChosenSoundFontIsShownStoredAndUsedByTheEngine)
+{
+    TMainForm& window = Create();
+    auto owned = std::make_unique<TSettingsForm>(&window, window.Settings(), window.GetAppPath());
+    TSettingsForm& form = *owned;
+    EXPECT_TRUE(form.lblSoundFont->text().startsWith(QStringLiteral("Default: ")) ||
+                form.lblSoundFont->text().startsWith(QStringLiteral("No SoundFont")));
+    EXPECT_FALSE(form.btnDefaultSoundFont->isEnabled());
+
+    quenbrook::SoundFontDialogHook() = [](QWidget*) { return std::optional<QString>(SmallFont); };
+    form.btnChooseSoundFont->click();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_TRUE(form.lblSoundFont->text().startsWith(QStringLiteral("TimGM6mb.sf2, ")))
+        << form.lblSoundFont->text().toStdString();
+    EXPECT_TRUE(form.lblSoundFont->text().contains(QStringLiteral("MiB")));
+    EXPECT_TRUE(form.btnDefaultSoundFont->isEnabled());
+
+    form.rbConstantBitrate->setChecked(true);
+    form.cbBitrate->setCurrentIndex(form.cbBitrate->findData(192));
+    form.chkEvenLoudness->setChecked(false);
+    form.edLoudnessTarget->setValue(-23);
+    window.ApplySettings(form.Chosen());
+
+    EXPECT_EQ(window.Engine().Settings().soundFontPath, SmallFont.toStdString());
+    EXPECT_FALSE(window.Engine().Settings().normalizeLoudness);
+    EXPECT_EQ(window.Engine().Settings().loudnessTargetLufs, -23);
+    owned.reset();
+    // Beside the launch counter, which keeps its own place.
+    EXPECT_EQ(Settings().value("SoundFont/Path").toString(), SmallFont);
+    EXPECT_EQ(Settings().value("Loudness/Enabled").toBool(), false);
+    EXPECT_EQ(Settings().value("Loudness/Target").toDouble(), -23);
+    Destroy();
+    EXPECT_EQ(Settings().value("UseCount").toInt(), 1);
+
+    TMainForm& again = Create();
+    EXPECT_EQ(again.Settings().SoundFont, SmallFont);
+    EXPECT_TRUE(again.Settings().ConstantBitrate);
+    EXPECT_EQ(again.Settings().BitrateKbps, 192);
+    EXPECT_EQ(quenbrook::EncoderOptionsFor(again.Settings()), (std::vector<std::string>{"-b", "192"}));
+    EXPECT_EQ(again.Engine().Settings().soundFontPath, SmallFont.toStdString());
+
+    // "Default" goes back to the program's own lookup.
+    TSettingsForm second(&again, again.Settings(), again.GetAppPath());
+    second.btnDefaultSoundFont->click();
+    EXPECT_TRUE(second.Chosen().SoundFont.isEmpty());
+}
+
+TEST_F(SettingsTest, BrokenSoundFontIsRefusedWithTheReasonAndTheOldChoiceStays)
+{
+    TMainForm& window = Create();
+    TUserSettings current = window.Settings();
+    current.SoundFont = SmallFont;
+    TSettingsForm form(&window, current, window.GetAppPath());
+    const QString before = form.lblSoundFont->text();
+    const QString broken = BrokenFont();
+    quenbrook::SoundFontDialogHook() = [&](QWidget*) { return std::optional<QString>(broken); };
+    form.btnChooseSoundFont->click();
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("broken.SF2 cannot be used"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("not a SoundFont file")) ||
+                errors[0].contains(QStringLiteral("cannot be loaded")))
+        << errors[0].toStdString();
+    EXPECT_EQ(form.lblSoundFont->text(), before);
+    EXPECT_EQ(form.Chosen().SoundFont, SmallFont);
+}
+
+TEST_F(SettingsTest, CancelLeavesEverythingAsItWas)
+{
+    TMainForm& window = Create();
+    const TUserSettings before = window.Settings();
+    quenbrook::SoundFontDialogHook() = [](QWidget*) { return std::optional<QString>(SmallFont); };
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        seen = true;
+        form->btnChooseSoundFont->click();
+        form->rbConstantBitrate->setChecked(true);
+        form->edVbrQuality->setValue(0);
+        form->chkEvenLoudness->setChecked(!form->chkEvenLoudness->isChecked());
+        form->btnCancel->click();
+    });
+    window.btnAdvanced->click();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(window.Settings(), before);
+    EXPECT_FALSE(Settings().contains("SoundFont/Path"));
+    EXPECT_FALSE(Settings().contains("Mp3/Mode"));
+    EXPECT_EQ(quenbrook::EncoderOptionsFor(window.Settings()), (std::vector<std::string>{"-V5"}));
+}
+
+TEST_F(SettingsTest, OkTakesTheQualityAsTheCommandLineWouldGiveIt)
+{
+    TMainForm& window = Create();
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->edVbrQuality->value(), 5);
+        EXPECT_EQ(form->edLoudnessTarget->value(), -16);
+        EXPECT_TRUE(form->chkEvenLoudness->isChecked());
+        form->edVbrQuality->setValue(2);
+        form->btnOK->click();
+    });
+    window.btnAdvanced->click();
+    EXPECT_EQ(quenbrook::EncoderOptionsFor(window.Settings()), (std::vector<std::string>{"-V2"}));
+    EXPECT_EQ(Settings().value("Mp3/Vbr").toInt(), 2);
+}
+
+TEST_F(SettingsTest, DroppedSoundFontIsOfferedAndCheckedFirst)
+{
+    TMainForm& window = Create();
+    messageBoxAnswer = quenbrook::MessageBoxResult::No;
+    window.WMDropFiles({SmallFont});
+    ASSERT_EQ(messageBoxes.size(), 1u);
+    EXPECT_EQ(messageBoxes[0].text, QStringLiteral("Use the SoundFont TimGM6mb.sf2 for the conversions?"));
+    EXPECT_TRUE(window.Settings().SoundFont.isEmpty());
+
+    messageBoxAnswer = quenbrook::MessageBoxResult::Yes;
+    window.WMDropFiles({SmallFont});
+    EXPECT_EQ(window.Settings().SoundFont, SmallFont);
+    EXPECT_EQ(window.lstFilesToConvert->topLevelItemCount(), 0);
+
+    quenbrook::RunHandler([&] { window.WMDropFiles({BrokenFont(QStringLiteral("other.sf3"))}); });
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].startsWith(QStringLiteral("other.sf3 cannot be used"))) << errors[0].toStdString();
+    EXPECT_EQ(window.Settings().SoundFont, SmallFont);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "UserSettings.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace quenbrook {
+
+// The modal Settings dialog: the SoundFont, the MP3 quality and even loudness. It edits a copy; the
+// caller takes Chosen() only when the dialog is accepted, so Cancel leaves everything as it was.
+class TSettingsForm : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    // `appPath`: the program's folder, where the default SoundFont is looked for first.
+    TSettingsForm(QWidget* owner, const TUserSettings& current, const QString& appPath);
+
+    TUserSettings Chosen() const;
+
+    QGroupBox* gbSoundFont;
+    QLabel* lblSoundFont;
+    QPushButton* btnChooseSoundFont;
+    QPushButton* btnDefaultSoundFont;
+    QGroupBox* gbQuality;
+    QRadioButton* rbVariableBitrate;
+    QSpinBox* edVbrQuality;
+    QRadioButton* rbConstantBitrate;
+    QComboBox* cbBitrate;
+    QGroupBox* gbLoudness;
+    QCheckBox* chkEvenLoudness;
+    QDoubleSpinBox* edLoudnessTarget;
+    QPushButton* btnOK;
+    QPushButton* btnCancel;
+
+    void btnChooseSoundFontClick();
+    void btnDefaultSoundFontClick();
+    // Takes `path` as the SoundFont when it passes the check; otherwise says why and keeps the old one.
+    bool UseSoundFont(const QString& path);
+
+  private:
+    void CreateComponents();
+    void ShowSoundFont();
+    void UpdateStates();
+
+    QString AppPath;
+    QString SoundFont; // the pending choice; empty for the default
+    TUserSettings Original;
+};
+
+// Asks for a SoundFont file; nothing on Cancel. Tests replace it to choose without a dialog.
+using SoundFontDialogFunction = std::function<std::optional<QString>(QWidget* owner)>;
+SoundFontDialogFunction& SoundFontDialogHook();
+
+} // namespace quenbrook

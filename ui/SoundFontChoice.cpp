@@ -1,0 +1,82 @@
+#include "SoundFontChoice.h"
+
+#include "AudioEngine.h"
+#include "Error.h"
+#include "SoundFontLookup.h"
+#include "SoundFontSynth.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace quenbrook {
+namespace {
+
+void VerifyWithFluidSynth(const QString& path)
+{
+    try {
+        SoundFontSynth::Verify(path.toStdString());
+    } catch (const std::exception& error) {
+        throw TError(QString::fromUtf8(error.what()));
+    }
+}
+
+} // namespace
+
+TSoundFontInUse SoundFontInUse(const QString& chosen, const QString& appPath)
+{
+    if (!chosen.isEmpty())
+        return {chosen, {}};
+    try {
+        return {QString::fromStdString(FindSoundFont(appPath.toStdString())), {}};
+    } catch (const std::exception& error) {
+        return {{}, QString::fromUtf8(error.what())};
+    }
+}
+
+QString DescribeSoundFont(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QCoreApplication::translate("SoundFontChoice", "%1 (missing)").arg(file.fileName());
+    return QStringLiteral("%1, %2").arg(file.fileName(), QLocale().formattedDataSize(file.size()));
+}
+
+bool IsSoundFontName(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QStringLiteral("sf2") || suffix == QStringLiteral("sf3");
+}
+
+SoundFontCheckFunction& SoundFontCheckHook()
+{
+    static SoundFontCheckFunction hook = VerifyWithFluidSynth;
+    return hook;
+}
+
+void CheckSoundFont(const QString& path)
+{
+    SoundFontCheckHook()(path);
+}
+
+void StartEngine(AudioEngine& engine, const TUserSettings& settings, const std::string& appPath)
+{
+    AudioEngineSettings engineSettings;
+    engineSettings.encoderPath = FindEncoder(appPath);
+    engineSettings.normalizeLoudness = settings.EvenLoudness;
+    engineSettings.loudnessTargetLufs = settings.LoudnessTargetLufs;
+    if (!settings.SoundFont.isEmpty()) {
+        engineSettings.soundFontPath = settings.SoundFont.toStdString();
+    } else {
+        try {
+            engineSettings.soundFontPath = FindSoundFont(appPath);
+        } catch (const std::exception&) {
+            // The lookup's own start keeps why there is none, and every conversion then says so.
+            engine.Start(appPath);
+            return;
+        }
+    }
+    engine.Start(engineSettings);
+}
+
+} // namespace quenbrook

@@ -1,0 +1,34 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace quenbrook {
+
+void InstallTranslators(QCoreApplication& application)
+{
+    const QLocale locale;
+    // Installed programs find their translations under share/, a build tree beside the executable.
+    const QString programDir = QCoreApplication::applicationDirPath();
+    const QStringList places = {programDir + QStringLiteral("/../share/quenbrook/translations"),
+                                programDir + QStringLiteral("/translations")};
+    for (const QString& place : places) {
+        auto* own = new QTranslator(&application);
+        if (own->load(locale, QStringLiteral("quenbrook"), QStringLiteral("_"), QDir::cleanPath(place))) {
+            QCoreApplication::installTranslator(own);
+            break;
+        }
+        delete own;
+    }
+    auto* qt = new QTranslator(&application);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+}
+
+} // namespace quenbrook

@@ -1,0 +1,12 @@
+#pragma once
+
+class QCoreApplication;
+
+namespace quenbrook {
+
+// Loads the program's translation and Qt's own (for the standard buttons and dialogs) for the user's
+// language, as the system locale gives it (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Nothing is loaded for
+// English or a language without a translation: the texts stay as written.
+void InstallTranslators(QCoreApplication& application);
+
+} // namespace quenbrook

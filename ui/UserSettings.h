@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace quenbrook {
+
+// What the user chose in the Settings dialog. It lives in the same settings file as the launch counter;
+// the command-line converter reads none of it.
+struct TUserSettings
+{
+    QString SoundFont; // empty: the one the program finds itself
+    bool ConstantBitrate = false;
+    int VbrQuality = 5;    // 0 (best) .. 9 (smallest)
+    int BitrateKbps = 128; // one of ConstantBitrates()
+    bool EvenLoudness = true;
+    double LoudnessTargetLufs = -16;
+
+    bool operator==(const TUserSettings&) const = default;
+};
+
+// The constant bit rates lame takes for MPEG-1 and MPEG-2 layer III, in kbit/s.
+const std::vector<int>& ConstantBitrates();
+
+// Reads the user's settings from under `registryKey` (as ReadLaunchCount does). A value that is missing or
+// out of range reads as its default.
+TUserSettings ReadUserSettings(const QString& registryKey);
+// Throws TError when the settings cannot be written.
+void WriteUserSettings(const QString& registryKey, const TUserSettings& settings);
+
+// lame's options for the chosen quality: "-V<n>", or "-b <kbps>".
+std::vector<std::string> EncoderOptionsFor(const TUserSettings& settings);
+
+} // namespace quenbrook
