@@ -1,6 +1,7 @@
 #include "AudioEngine.h"
 
 #include "DecodingStream.h"
+#include "Mp3Peak.h"
 #include "Mp3TagWriter.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
@@ -11,6 +12,9 @@
 
 namespace quenbrook {
 namespace {
+
+// What a cancel's last delivery hands the encoder at a time.
+constexpr std::size_t ConversionBlockBytes = 20000;
 
 // A destination is one argument whatever it holds; one that starts with "-" would read as an option.
 std::string AsEncoderPathArgument(const std::string& destination)
@@ -55,9 +59,10 @@ std::string FindEncoder(const std::string& appPath)
     return name;
 }
 
-void AudioEngine::Start(const std::string& appPath)
+void AudioEngine::Start(const std::string& appPath, std::optional<double> loudnessTarget)
 {
     AudioEngineSettings settings;
+    settings.loudnessTarget = loudnessTarget;
     settings.encoderPath = FindEncoder(appPath);
     std::string lookupError;
     try {
@@ -137,14 +142,49 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         std::optional<PendingTag> tag;
         if (settings_.writeTags)
             tag = PendingTag{CollectSongTags(song.texts, source), {}};
-        streams_.emplace(handle,
-                         std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter));
+        Leveling leveling;
+        if (nextStreamGain_)
+            leveling.gainDb = nextStreamGain_;
+        else
+            leveling.targetLufs = settings_.loudnessTarget;
+        nextStreamGain_.reset();
+        streams_.emplace(
+            handle, std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter, leveling));
         if (tag)
             pendingTags_.emplace(handle, std::move(*tag));
         return handle;
     } catch (const std::exception& error) {
         lastError_ = error.what();
         return 0;
+    }
+}
+
+std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
+                                                  const std::function<bool()>& cancelled)
+{
+    lastError_.clear();
+    if (!started_) {
+        lastError_ = "the audio engine is not started";
+        return std::nullopt;
+    }
+    if (!streams_.empty()) {
+        lastError_ = "the audio engine renders one song at a time";
+        return std::nullopt;
+    }
+    if (!EnsureSynth())
+        return std::nullopt;
+    try {
+        DecodingStream stream(ReadMidiFile(source, DecodingStream::SampleRate), *synth_, settings_.limiter,
+                              Leveling{{}, {}, true});
+        while (stream.IsActive()) {
+            stream.Read(nullptr, 4096 * DecodingStream::BytesPerFrame);
+            if (cancelled && cancelled())
+                return std::nullopt;
+        }
+        return SongLevel{stream.RenderLoudness()->BlockEnergies(), stream.RenderTruePeak()};
+    } catch (const std::exception& error) {
+        lastError_ = error.what();
+        return std::nullopt;
     }
 }
 
@@ -195,7 +235,14 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
     // turning (its progress callback keeps the program responsive) until the encoder catches up or stalls.
     if (decoding->encoder && !decoding->encoder->CanAccept())
         return 0;
-    const std::int64_t decoded = decoding->Read(buffer, length);
+    std::int64_t decoded = 0;
+    try {
+        decoded = decoding->Read(buffer, length);
+    } catch (const std::exception& error) {
+        decoding->error = error.what();
+        lastError_ = decoding->error;
+        return -1;
+    }
     if (decoding->encoder && decoded > 0)
         decoding->encoder->Offer(buffer, static_cast<std::size_t>(decoded));
     return decoded;
@@ -206,6 +253,10 @@ bool AudioEngine::EncodeIsActive(StreamHandle stream)
     DecodingStream* decoding = Find(stream);
     if (decoding == nullptr || !decoding->encoder)
         return false;
+    if (!decoding->error.empty()) {
+        lastError_ = decoding->error;
+        return false;
+    }
     if (decoding->encoder->IsRunning())
         return true;
     lastError_ = decoding->encoder->Error();
@@ -230,8 +281,15 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
     if (found == streams_.end())
         return false;
     bool encoderFinished = true;
-    const bool decodedToEnd = !found->second->IsActive();
+    const bool decodedToEnd = !found->second->IsActive() && found->second->error.empty();
+    lastReplayGain_.reset();
+    lastOutputLevel_.reset();
+    deferredTag_.reset();
     if (found->second->encoder) {
+        // Stopped while the song was still being measured: what was rendered becomes a shorter MP3, as a
+        // cancel while delivering leaves one.
+        if (found->second->Rendering() && found->second->error.empty())
+            DeliverRendered(*found->second);
         encoderFinished = found->second->encoder->Finish(decodedToEnd);
         if (!encoderFinished && lastError_.empty())
             lastError_ = found->second->encoder->Error();
@@ -247,8 +305,28 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
             TagMp3(stream, *found->second);
     }
     pendingTags_.erase(stream);
+    if (!found->second->error.empty())
+        encoderFinished = false;
     streams_.erase(found);
     return encoderFinished;
+}
+
+// Bounded by the encoder: it takes the rest at its own pace or is given up on after the stall timeout.
+void AudioEngine::DeliverRendered(DecodingStream& decoding) noexcept
+{
+    try {
+        decoding.StopRendering();
+        std::vector<unsigned char> block(ConversionBlockBytes);
+        while (decoding.IsActive() && decoding.encoder->IsRunning()) {
+            if (!decoding.encoder->CanAccept())
+                continue;
+            const std::int64_t decoded = decoding.Read(block.data(), static_cast<std::int64_t>(block.size()));
+            if (decoded > 0)
+                decoding.encoder->Offer(block.data(), static_cast<std::size_t>(decoded));
+        }
+    } catch (const std::exception& error) {
+        decoding.error = error.what();
+    }
 }
 
 // A tag that cannot be written costs the MP3 nothing: it stays converted, and the warning says why.
@@ -260,9 +338,24 @@ void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
     try {
         const auto loudness = decoding.loudness ? decoding.loudness->Result() : std::nullopt;
         std::optional<ReplayGain> replayGain;
-        if (loudness)
-            replayGain = ReplayGain{loudness->ReplayGainDb(), loudness->samplePeak};
-        WriteMp3Tag(tag->second.destination, tag->second.tags, replayGain);
+        if (loudness) {
+            // What a player meets is the decoded MP3, whose peaks encoding has moved.
+            double peak = loudness->samplePeak;
+            try {
+                peak = DecodedMp3Peak(tag->second.destination);
+            } catch (const std::exception& error) {
+                warnings_.push_back(
+                    std::string("the ReplayGain peak is that of the audio before encoding: ") + error.what());
+            }
+            replayGain = ReplayGain{loudness->ReplayGainDb(), peak, std::nullopt, std::nullopt};
+        }
+        lastReplayGain_ = replayGain;
+        if (replayGain)
+            lastOutputLevel_ = SongLevel{decoding.loudness->BlockEnergies(), replayGain->trackPeak};
+        if (deferTags_)
+            deferredTag_ = DeferredTag{tag->second.destination, tag->second.tags, replayGain};
+        else
+            WriteMp3Tag(tag->second.destination, tag->second.tags, replayGain);
     } catch (const std::exception& error) {
         try {
             warnings_.push_back(std::string("the MP3 has no tags: ") + error.what());

@@ -17,6 +17,7 @@
 #include "FormatLabels.h"
 #include "ImageButton.h"
 #include "LaunchCounter.h"
+#include "LoudnessSetting.h"
 #include "MessageBox.h"
 #include "ProgressForm.h"
 #include "ShellFolders.h"
@@ -282,7 +283,12 @@ void TMainForm::FormCreate()
     AppPath = QString::fromStdString(
         ExtractFilePath(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString()));
     Step(QStringLiteral("EngineStart"));
-    AudioEngineInstance.Start(AppPath.toStdString());
+    {
+        const LoudnessSetting loudness = ReadLoudnessSetting(RegistryKey);
+        if (!loudness.problem.isEmpty())
+            qWarning("%s", qUtf8Printable(loudness.problem));
+        AudioEngineInstance.Start(AppPath.toStdString(), loudness.target);
+    }
     Step(QStringLiteral("WebSiteCaption"));
     btnWebSite->setText(tr("More Kestrava"));
     Step(QStringLiteral("OutputFolder"));

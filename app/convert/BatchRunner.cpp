@@ -2,6 +2,9 @@
 
 #include "ConvertFile.h"
 #include "DestinationClaim.h"
+#include "LoudnessMeter.h"
+#include "Mp3TagWriter.h"
+#include "NormalisingGain.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +31,13 @@ void RecordProgress(std::int64_t position, std::int64_t size, bool& cancel)
         cancel = true;
         cancelApplied = true;
     }
+}
+
+// The folder a song's album is named by.
+std::string AlbumOf(const BatchJob& job)
+{
+    const std::size_t slash = job.source.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : job.source.substr(0, slash + 1);
 }
 
 // Creates the folders of `subfolder` under `base` that do not exist yet; touches nothing else. Empty when
@@ -58,17 +68,90 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
 {
     const int workers = std::max(1, std::min<int>(options_.jobs, static_cast<int>(jobs.size())));
     AudioEngine::PrepareSynthesis();
+    if (options_.album && options_.engine.loudnessTarget)
+        MeasureAlbums(jobs);
     std::vector<std::thread> threads;
     for (int i = 0; i < workers; ++i)
         threads.emplace_back([&] { Work(jobs, onFinished); });
     for (std::thread& thread : threads)
         thread.join();
+    if (!albums_.empty())
+        TagAlbums();
+}
+
+void BatchRunner::MeasureAlbums(std::deque<BatchJob>& jobs)
+{
+    const int workers = std::max(1, std::min<int>(options_.jobs, static_cast<int>(jobs.size())));
+    std::size_t next = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < workers; ++i) {
+        threads.emplace_back([&] {
+            AudioEngine engine;
+            engine.Start(options_.engine);
+            for (;;) {
+                BatchJob* job = nullptr;
+                {
+                    std::lock_guard guard(lock_);
+                    while (next < jobs.size() && jobs[next].state != BatchJob::State::Waiting)
+                        ++next;
+                    if (next == jobs.size() || Cancelled())
+                        return;
+                    job = &jobs[next++];
+                }
+                // A song that cannot be measured has no share in its album; its conversion says why.
+                const auto level = engine.MeasureFile(job->source, [this] { return Cancelled(); });
+                std::lock_guard guard(lock_);
+                Album& album = albums_[AlbumOf(*job)];
+                if (level) {
+                    album.blockEnergies.insert(album.blockEnergies.end(), level->blockEnergies.begin(),
+                                               level->blockEnergies.end());
+                    album.truePeak = std::max(album.truePeak, level->peak);
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (auto& [folder, album] : albums_)
+        album.gainDb = NormalisingGainDb(GatedLoudness(album.blockEnergies), album.truePeak,
+                                         *options_.engine.loudnessTarget);
+}
+
+// The album's gain and peak describe its MP3s as written, as the track values do.
+void BatchRunner::TagAlbums()
+{
+    for (auto& [folder, album] : albums_) {
+        std::vector<double> energies;
+        double peak = 0;
+        for (const AlbumSong& song : album.songs) {
+            if (!song.written)
+                continue;
+            energies.insert(energies.end(), song.written->blockEnergies.begin(),
+                            song.written->blockEnergies.end());
+            peak = std::max(peak, song.written->peak);
+        }
+        const auto loudness = GatedLoudness(energies);
+        for (AlbumSong& song : album.songs) {
+            std::optional<ReplayGain> replayGain = song.tag.replayGain;
+            // A cancelled batch leaves its albums incomplete: their songs get their own values only.
+            if (replayGain && loudness && !Cancelled()) {
+                replayGain->albumGainDb = -18.0 - *loudness;
+                replayGain->albumPeak = peak;
+            }
+            try {
+                WriteMp3Tag(song.tag.destination, song.tag.tags, replayGain);
+            } catch (const std::exception& error) {
+                albumTagProblems_.push_back(song.tag.destination + ": the MP3 has no tags: " + error.what());
+            }
+        }
+    }
 }
 
 void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished)
 {
     AudioEngine engine;
     engine.Start(options_.engine);
+    engine.SetDeferTags(!albums_.empty());
     currentRunner = this;
     for (;;) {
         BatchJob* job = nullptr;
@@ -89,9 +172,16 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
         } else {
             currentJob = job;
             cancelApplied = false;
+            const auto album = albums_.find(AlbumOf(*job));
+            if (album != albums_.end())
+                engine.SetNextStreamGain(album->second.gainDb);
             converted =
                 ConvertFile(engine, job->source, job->destination, RecordProgress, options_.encoderOptions);
             currentJob = nullptr;
+            if (auto tag = engine.TakeDeferredTag(); tag && album != albums_.end()) {
+                std::lock_guard guard(lock_);
+                album->second.songs.push_back(AlbumSong{std::move(*tag), engine.LastOutputLevel()});
+            }
             job->warnings = engine.Warnings();
             if (!converted && ReleaseUnwrittenClaim(claim))
                 job->destination.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ struct CommandLine
     std::string filesFrom; // "-" is standard input
     bool nulSeparated = false;
     std::vector<std::string> encoderOptions{"-V5"};
+    // Loudness: the target each song is brought to (none: --loudness off), and one gain per folder.
+    std::optional<double> loudness = -16.0;
+    bool album = false;
     bool help = false;
     bool version = false;
 };

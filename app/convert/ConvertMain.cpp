@@ -157,6 +157,10 @@ int main(int argc, char* argv[])
     options.engine.encoderPath = FindEncoder(appPath);
     options.encoderOptions = line.encoderOptions;
     options.engine.writeTags = line.writeTags;
+    options.engine.loudnessTarget = line.loudness;
+    if (line.album && !line.loudness)
+        return ReportUsageError("--album brings folders to a loudness, which --loudness off turns off");
+    options.album = line.album;
     if (line.hasOutputFolder) {
         if (line.outputFolder.empty() || !IsFolder(line.outputFolder))
             return ReportUsageError("the output folder \"" + EscapedName(line.outputFolder) +
@@ -216,6 +220,8 @@ int main(int argc, char* argv[])
     }
     running.get();
     display.Close();
+    for (const std::string& problem : runner.AlbumTagProblems())
+        std::fprintf(stderr, "quenbrook-convert: %s\n", EscapedName(problem).c_str());
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (firstSignal.load() != 0) {
