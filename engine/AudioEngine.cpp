@@ -7,6 +7,7 @@
 #include "SoundFontSynth.h"
 #include "WavHeader.h"
 
+#include <chrono>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -317,9 +318,16 @@ void AudioEngine::DeliverRendered(DecodingStream& decoding) noexcept
     try {
         decoding.StopRendering();
         std::vector<unsigned char> block(ConversionBlockBytes);
+        // An encoder that takes nothing for this long is not waited for: this is a cancel.
+        constexpr auto patience = std::chrono::seconds(2);
+        auto lastTaken = std::chrono::steady_clock::now();
         while (decoding.IsActive() && decoding.encoder->IsRunning()) {
-            if (!decoding.encoder->CanAccept())
+            if (!decoding.encoder->CanAccept()) {
+                if (std::chrono::steady_clock::now() - lastTaken > patience)
+                    break;
                 continue;
+            }
+            lastTaken = std::chrono::steady_clock::now();
             const std::int64_t decoded = decoding.Read(block.data(), static_cast<std::int64_t>(block.size()));
             if (decoded > 0)
                 decoding.encoder->Offer(block.data(), static_cast<std::size_t>(decoded));
