@@ -40,7 +40,12 @@ void WriteAll(int fd, const char* data, std::size_t size, std::int64_t offset)
 
 } // namespace
 
-AudioSpool::AudioSpool(std::size_t memoryBytes) : memoryFloats_(std::max<std::size_t>(memoryBytes / 4, 2)) {}
+// The whole bound is reserved at once: pages never written cost no memory, and the vector never grows by
+// copying, which would hold the old and the new buffer at the same time.
+AudioSpool::AudioSpool(std::size_t memoryBytes) : memoryFloats_(std::max<std::size_t>(memoryBytes / 4, 2))
+{
+    memory_.reserve(memoryFloats_);
+}
 
 AudioSpool::~AudioSpool()
 {
