@@ -1,6 +1,7 @@
 // Renders songs through the engine exactly as a conversion pulls them, with no encoder attached: the
 // render-only leg of the pipeline comparison. With --wav FOLDER it also writes each song's audio there
-// (for null tests); --threads N renders with N FluidSynth threads.
+// (for null tests); --threads N renders with N FluidSynth threads. It renders at the synthesizer's own
+// level, as `--loudness off` converts: what the loudness normalisation costs is measured against this.
 
 #include "AudioEngine.h"
 #include "ConvertFile.h"
@@ -17,6 +18,7 @@
 int main(int argc, char* argv[])
 {
     quenbrook::AudioEngineSettings settings;
+    settings.loudnessTarget.reset();
     std::string wavFolder;
     int first = 1;
     for (; first + 1 < argc && std::strncmp(argv[first], "--", 2) == 0; first += 2) {

@@ -2,6 +2,7 @@
 
 #include "DecodingStream.h"
 #include "LoopPoints.h"
+#include "Mp3Peak.h"
 #include "Mp3TagWriter.h"
 #include "OverlaySoundFont.h"
 #include "SilenceLimits.h"
@@ -10,12 +11,16 @@
 #include "SyncedLyrics.h"
 #include "WavHeader.h"
 
+#include <chrono>
 #include <cmath>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quenbrook {
 namespace {
+
+// What a cancel's last delivery hands the encoder at a time.
+constexpr std::size_t ConversionBlockBytes = 20000;
 
 // A destination is one argument whatever it holds; one that starts with "-" would read as an option.
 std::string AsEncoderPathArgument(const std::string& destination)
@@ -70,9 +75,10 @@ std::string FindEncoder(const std::string& appPath)
     return name;
 }
 
-void AudioEngine::Start(const std::string& appPath)
+void AudioEngine::Start(const std::string& appPath, std::optional<double> loudnessTarget)
 {
     AudioEngineSettings settings;
+    settings.loudnessTarget = loudnessTarget;
     settings.encoderPath = FindEncoder(appPath);
     std::string lookupError;
     try {
@@ -162,7 +168,14 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
             AddRmidInfo(tag->tags, song.rmidInfo);
             tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
         }
-        auto decoding = std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter);
+        Leveling leveling;
+        if (nextStreamGain_)
+            leveling.gainDb = nextStreamGain_;
+        else
+            leveling.targetLufs = settings_.loudnessTarget;
+        nextStreamGain_.reset();
+        auto decoding =
+            std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter, leveling);
         decoding->silenceLimitFrames = limits.gapFrames;
         streams_.emplace(handle, std::move(decoding));
         if (tag)
@@ -200,6 +213,50 @@ void AudioEngine::ChooseOverlays(const std::string& source, MidiSong& song)
     }
     song.embeddedSoundFont.clear();
     synth_->SetOverlays(std::move(overlays));
+}
+
+std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
+                                                  const std::function<bool()>& cancelled)
+{
+    lastError_.clear();
+    if (!started_) {
+        lastError_ = "the audio engine is not started";
+        return std::nullopt;
+    }
+    if (!streams_.empty()) {
+        lastError_ = "the audio engine renders one song at a time";
+        return std::nullopt;
+    }
+    if (!EnsureSynth())
+        return std::nullopt;
+    try {
+        MidiSong song = ReadMidiFile(source, DecodingStream::SampleRate);
+        PlayLoops(song, settings_.loops, std::llround(settings_.fadeSeconds * DecodingStream::SampleRate));
+        const auto limits = SilenceLimits::ForSampleRate(DecodingStream::SampleRate, settings_.keepSilence);
+        LimitSilence(song, limits, DecodingStream::SampleRate);
+        ChooseOverlays(source, song);
+        // The song's own SoundFonts are let go on every way out, as after a stream.
+        struct OverlayRelease
+        {
+            SoundFontSynth& synth;
+            ~OverlayRelease()
+            {
+                synth.Release();
+                synth.SetOverlays({});
+            }
+        } release{*synth_};
+        DecodingStream stream(std::move(song), *synth_, settings_.limiter, Leveling{{}, {}, true});
+        stream.silenceLimitFrames = limits.gapFrames;
+        while (stream.IsActive()) {
+            stream.Read(nullptr, 4096 * DecodingStream::BytesPerFrame);
+            if (cancelled && cancelled())
+                return std::nullopt;
+        }
+        return SongLevel{stream.RenderLoudness()->BlockEnergies(), stream.RenderTruePeak()};
+    } catch (const std::exception& error) {
+        lastError_ = error.what();
+        return std::nullopt;
+    }
 }
 
 bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& encoder)
@@ -257,7 +314,14 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
     // turning (its progress callback keeps the program responsive) until the encoder catches up or stalls.
     if (decoding->encoder && !decoding->encoder->CanAccept())
         return 0;
-    const std::int64_t decoded = decoding->Read(buffer, length);
+    std::int64_t decoded = 0;
+    try {
+        decoded = decoding->Read(buffer, length);
+    } catch (const std::exception& error) {
+        decoding->error = error.what();
+        lastError_ = decoding->error;
+        return -1;
+    }
     if (decoding->encoder && decoded > 0)
         decoding->encoder->Offer(buffer, static_cast<std::size_t>(decoded));
     return decoded;
@@ -268,6 +332,10 @@ bool AudioEngine::EncodeIsActive(StreamHandle stream)
     DecodingStream* decoding = Find(stream);
     if (decoding == nullptr || !decoding->encoder)
         return false;
+    if (!decoding->error.empty()) {
+        lastError_ = decoding->error;
+        return false;
+    }
     if (decoding->encoder->IsRunning())
         return true;
     lastError_ = decoding->encoder->Error();
@@ -292,11 +360,18 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
     if (found == streams_.end())
         return false;
     bool encoderFinished = true;
-    const bool decodedToEnd = !found->second->IsActive();
+    const bool decodedToEnd = !found->second->IsActive() && found->second->error.empty();
     lastFinished_ = {};
     if (decodedToEnd && found->second->loudness)
         lastFinished_.loudness = found->second->loudness->Result();
+    lastReplayGain_.reset();
+    lastOutputLevel_.reset();
+    deferredTag_.reset();
     if (found->second->encoder) {
+        // Stopped while the song was still being measured: what was rendered becomes a shorter MP3, as a
+        // cancel while delivering leaves one.
+        if (found->second->Rendering() && found->second->error.empty())
+            DeliverRendered(*found->second);
         encoderFinished = found->second->encoder->Finish(decodedToEnd);
         lastFinished_.encoderCpuSeconds = found->second->encoder->CpuSeconds();
         if (!encoderFinished && lastError_.empty())
@@ -318,12 +393,39 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
     } catch (...) {
     }
     pendingTags_.erase(stream);
+    if (!found->second->error.empty())
+        encoderFinished = false;
     streams_.erase(found);
     if (synth_) {
         synth_->Release(); // and the song's own SoundFonts with it
         synth_->SetOverlays({});
     }
     return encoderFinished;
+}
+
+// Bounded by the encoder: it takes the rest at its own pace or is given up on after the stall timeout.
+void AudioEngine::DeliverRendered(DecodingStream& decoding) noexcept
+{
+    try {
+        decoding.StopRendering();
+        std::vector<unsigned char> block(ConversionBlockBytes);
+        // An encoder that takes nothing for this long is not waited for: this is a cancel.
+        constexpr auto patience = std::chrono::seconds(2);
+        auto lastTaken = std::chrono::steady_clock::now();
+        while (decoding.IsActive() && decoding.encoder->IsRunning()) {
+            if (!decoding.encoder->CanAccept()) {
+                if (std::chrono::steady_clock::now() - lastTaken > patience)
+                    break;
+                continue;
+            }
+            lastTaken = std::chrono::steady_clock::now();
+            const std::int64_t decoded = decoding.Read(block.data(), static_cast<std::int64_t>(block.size()));
+            if (decoded > 0)
+                decoding.encoder->Offer(block.data(), static_cast<std::size_t>(decoded));
+        }
+    } catch (const std::exception& error) {
+        decoding.error = error.what();
+    }
 }
 
 // A tag that cannot be written costs the MP3 nothing: it stays converted, and the warning says why.
@@ -335,9 +437,26 @@ void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
     try {
         const auto loudness = decoding.loudness ? decoding.loudness->Result() : std::nullopt;
         std::optional<ReplayGain> replayGain;
-        if (loudness)
-            replayGain = ReplayGain{loudness->ReplayGainDb(), loudness->samplePeak};
-        if (settings_.writeTags)
+        if (loudness) {
+            // What a player meets is the decoded MP3, whose peaks encoding has moved.
+            double peak = loudness->samplePeak;
+            try {
+                peak = DecodedMp3Peak(tag->second.destination);
+            } catch (const std::exception& error) {
+                warnings_.push_back(
+                    std::string("the ReplayGain peak is that of the audio before encoding: ") + error.what());
+            }
+            replayGain = ReplayGain{loudness->ReplayGainDb(), peak, std::nullopt, std::nullopt};
+        }
+        lastReplayGain_ = replayGain;
+        if (replayGain)
+            lastOutputLevel_ = SongLevel{decoding.loudness->BlockEnergies(), replayGain->trackPeak};
+        if (!settings_.writeTags)
+            return;
+        if (deferTags_)
+            deferredTag_ =
+                DeferredTag{tag->second.destination, tag->second.tags, replayGain, tag->second.file};
+        else
             WriteMp3Tag(tag->second.destination, tag->second.tags, replayGain, tag->second.file);
     } catch (const std::exception& error) {
         try {

@@ -3,12 +3,15 @@
 #include "ConversionEngine.h"
 #include "LoudnessMeter.h"
 #include "Mp3TagWriter.h"
+#include "ReplayGain.h"
 #include "SongTags.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quenbrook {
@@ -16,6 +19,14 @@ namespace quenbrook {
 class DecodingStream;
 class SoundFontSynth;
 class SidecarCache;
+
+// A song's loudness as gating blocks (LoudnessMeter::BlockEnergies), so that several songs can be measured
+// together, and its peak (1.0 = full scale).
+struct SongLevel
+{
+    std::vector<double> blockEnergies;
+    double peak = 0;
+};
 
 struct AudioEngineSettings
 {
@@ -38,9 +49,12 @@ struct AudioEngineSettings
     double fadeSeconds = 8;
     bool embeddedSoundFonts = true; // an RMID's own SoundFont, over the main one
     bool sidecarSoundFonts = true;  // the song's SoundFont beside it, over the main one
-    // Even loudness: every song brought to the same integrated loudness.
-    bool normalizeLoudness = true;
-    double loudnessTargetLufs = -16;
+    // Every song is brought to this integrated loudness (LUFS) by one gain, as far as its peaks allow;
+    // none: the synthesizer's own level, as it always was.
+    std::optional<double> loudnessTarget = DefaultLoudnessTarget;
+    static constexpr double DefaultLoudnessTarget = -16.0;
+    static constexpr double LowestLoudnessTarget = -30.0;
+    static constexpr double HighestLoudnessTarget = -9.0;
 };
 
 // What the engine measured of the song whose stream was freed last.
@@ -63,8 +77,9 @@ class AudioEngine final : public ConversionEngine
 
     // Engine start for a program living in `appPath` (ending in a delimiter): the SoundFont FindSoundFont
     // picks (appPath + "midi.sf2" first), encoder appPath + "lame" when that exists, else "lame" from PATH.
-    // Reports nothing: problems show in the conversions.
-    void Start(const std::string& appPath);
+    // Reports nothing: problems show in the conversions. Songs are brought to `loudnessTarget`.
+    void Start(const std::string& appPath,
+               std::optional<double> loudnessTarget = AudioEngineSettings::DefaultLoudnessTarget);
     void Start(const AudioEngineSettings& settings);
     // Releases every stream and the synthesizer. Start may be called again afterwards.
     void Shutdown();
@@ -86,6 +101,26 @@ class AudioEngine final : public ConversionEngine
     std::int64_t ChannelGetLength(StreamHandle stream) override;
     bool StreamFree(StreamHandle stream) noexcept override;
     std::string LastError() const override { return lastError_; }
+    // Renders a song without encoding it and measures it as it is before any gain: its true peak. None on
+    // failure (LastError says why) or when `cancelled` returns true, which is asked after every block.
+    std::optional<SongLevel> MeasureFile(const std::string& source, const std::function<bool()>& cancelled);
+    // The next stream takes this gain instead of measuring its own (an album's gain); once.
+    void SetNextStreamGain(std::optional<double> gainDb) { nextStreamGain_ = gainDb; }
+    // What the last stream freed was tagged with; none when it was not tagged with ReplayGain.
+    std::optional<ReplayGain> LastReplayGain() const { return lastReplayGain_; }
+    // With deferred tags a stream's tag is not written when it is freed but kept for TakeDeferredTag, so
+    // that values known only later (an album's) can go in with it.
+    void SetDeferTags(bool defer) { deferTags_ = defer; }
+    struct DeferredTag
+    {
+        std::string destination;
+        SongTags tags;
+        std::optional<ReplayGain> replayGain;
+        std::optional<FileIdentity> file; // the file the encoder wrote, when it was handed over open
+    };
+    std::optional<DeferredTag> TakeDeferredTag() { return std::exchange(deferredTag_, std::nullopt); }
+    // The last tagged MP3 as written: its loudness blocks and its decoded peak.
+    std::optional<SongLevel> LastOutputLevel() const { return lastOutputLevel_; }
     std::vector<std::string> Warnings() const override { return warnings_; }
     const FinishedStreamFigures& LastFinished() const { return lastFinished_; }
 
@@ -94,6 +129,7 @@ class AudioEngine final : public ConversionEngine
     bool EnsureSynth();
     void ChooseOverlays(const std::string& source, MidiSong& song);
     void TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept;
+    void DeliverRendered(DecodingStream& decoding) noexcept;
 
     // What goes into the tag of a stream's MP3, and where that MP3 is.
     struct PendingTag
@@ -114,6 +150,11 @@ class AudioEngine final : public ConversionEngine
     std::string lastError_;
     std::vector<std::string> warnings_;
     FinishedStreamFigures lastFinished_;
+    std::optional<double> nextStreamGain_;
+    std::optional<ReplayGain> lastReplayGain_;
+    std::optional<SongLevel> lastOutputLevel_;
+    bool deferTags_ = false;
+    std::optional<DeferredTag> deferredTag_;
 };
 
 // Where the encoder is: `lame` beside the executable first, else the bare name for a PATH lookup.

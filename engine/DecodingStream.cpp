@@ -1,10 +1,12 @@
 #include "DecodingStream.h"
 
+#include "NormalisingGain.h"
 #include "SongFade.h"
 #include "SoundFontSynth.h"
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace quenbrook {
 namespace {
@@ -13,8 +15,8 @@ constexpr float LimiterCeiling = 0.8912509f; // -1 dBFS
 
 } // namespace
 
-DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit)
-    : song_(std::move(song)), synth_(synth)
+DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling)
+    : song_(std::move(song)), synth_(synth), targetLufs_(leveling.targetLufs)
 {
     synth_.Reset(song_.ports * 16);
     const auto lastNoteOn = std::find_if(song_.events.rbegin(), song_.events.rend(), [](const MidiEvent& e) {
@@ -25,18 +27,51 @@ DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit)
     // A looped song ends where its fade does, never later.
     if (song_.fadeOut)
         endFrame_ = song_.fadeOut->end;
-    if (limit) {
+    if (limit)
         limiter_.emplace(SampleRate, LimiterCeiling);
+    if (targetLufs_ || leveling.measureOnly) {
+        rendering_ = true;
+        if (!leveling.measureOnly)
+            spool_ = std::make_unique<AudioSpool>();
+        renderLoudness_ = std::make_unique<LoudnessMeter>(SampleRate, Channels);
+        truePeak_ = std::make_unique<TruePeakMeter>();
+        return;
+    }
+    if (leveling.gainDb) {
+        gainDb_ = *leveling.gainDb;
+        gain_ = static_cast<float>(std::pow(10.0, gainDb_ / 20.0));
+        amplify_ = true;
+    }
+    if (limiter_) {
         // Prime the look-ahead so that output frame n is always input frame n.
         std::vector<float> prime(2 * limiter_->Latency());
         RenderInput(prime.data(), static_cast<std::int64_t>(limiter_->Latency()));
+        Amplify(prime.data(), static_cast<std::int64_t>(limiter_->Latency()));
         limiter_->Process(prime.data(), limiter_->Latency());
     }
+}
+
+std::int64_t DecodingStream::LookAhead() const
+{
+    return limiter_ ? static_cast<std::int64_t>(limiter_->Latency()) : 0;
+}
+
+std::int64_t DecodingStream::Position() const
+{
+    if (!spool_)
+        return outputFrame_ * BytesPerFrame;
+    const std::int64_t rendered = std::min(inputFrame_, TotalFrames());
+    return (RenderShare * rendered + DeliverShare * outputFrame_) / (RenderShare + DeliverShare) *
+           BytesPerFrame;
 }
 
 std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
 {
     std::int64_t frames = std::max<std::int64_t>(0, bytes / BytesPerFrame);
+    if (rendering_) {
+        RenderToSpool(frames);
+        return 0;
+    }
     auto* out = static_cast<std::int16_t*>(buffer);
     std::int64_t done = 0;
     while (done < frames && IsActive()) {
@@ -44,15 +79,25 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
         if (endFrame_)
             chunk = std::min(chunk, *endFrame_ - outputFrame_);
         scratch_.resize(static_cast<std::size_t>(2 * chunk));
-        RenderInput(scratch_.data(), chunk);
-        if (limiter_)
-            limiter_->Process(scratch_.data(), static_cast<std::size_t>(chunk));
-        // The end may have been found inside this chunk: what lies beyond it is not part of the song.
-        if (endFrame_)
-            chunk = std::min(chunk, *endFrame_ - outputFrame_);
-        FadeAtCap(scratch_.data(), outputFrame_, chunk);
-        if (song_.fadeOut)
-            ApplyFadeOut(*song_.fadeOut, scratch_.data(), outputFrame_, chunk);
+        if (spool_) {
+            // The spool holds the song faded at the cap and the limiter's look-ahead beyond its end.
+            if (spool_->Read(scratch_.data(), chunk) != chunk)
+                throw std::runtime_error("the song's audio came back shorter from its temporary file");
+            Amplify(scratch_.data(), chunk);
+            if (limiter_)
+                limiter_->Process(scratch_.data(), static_cast<std::size_t>(chunk));
+        } else {
+            RenderInput(scratch_.data(), chunk);
+            Amplify(scratch_.data(), chunk);
+            if (limiter_)
+                limiter_->Process(scratch_.data(), static_cast<std::size_t>(chunk));
+            // The end may have been found inside this chunk: what lies beyond it is not part of the song.
+            if (endFrame_)
+                chunk = std::min(chunk, *endFrame_ - outputFrame_);
+            FadeAtCap(scratch_.data(), outputFrame_, chunk);
+            if (song_.fadeOut)
+                ApplyFadeOut(*song_.fadeOut, scratch_.data(), outputFrame_, chunk);
+        }
         ToPcm16(scratch_.data(), chunk, out + 2 * done);
         if (loudness)
             loudness->Add(out + 2 * done, chunk);
@@ -60,6 +105,80 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
         done += chunk;
     }
     return done * BytesPerFrame;
+}
+
+// Renders the song into the spool, measuring its loudness and true peak, up to the end of the song plus
+// the limiter's look-ahead; then the gain is fixed and delivery starts.
+void DecodingStream::RenderToSpool(std::int64_t frames)
+{
+    const std::int64_t lookAhead = LookAhead();
+    for (std::int64_t done = 0; done < frames && rendering_;) {
+        std::int64_t chunk = std::min<std::int64_t>(frames - done, 4096);
+        if (endFrame_)
+            chunk = std::min(chunk, *endFrame_ + lookAhead - inputFrame_);
+        if (chunk > 0) {
+            const std::int64_t first = inputFrame_;
+            scratch_.resize(static_cast<std::size_t>(2 * chunk));
+            RenderInput(scratch_.data(), chunk);
+            FadeAtCap(scratch_.data(), first, chunk);
+            if (song_.fadeOut)
+                ApplyFadeOut(*song_.fadeOut, scratch_.data(), first, chunk);
+            const std::int64_t keep = endFrame_ ? std::min(chunk, *endFrame_ + lookAhead - first) : chunk;
+            const std::int64_t song =
+                endFrame_ ? std::clamp<std::int64_t>(*endFrame_ - first, 0, keep) : keep;
+            renderLoudness_->Add(scratch_.data(), song);
+            truePeak_->Add(scratch_.data(), song);
+            if (spool_)
+                spool_->Write(scratch_.data(), keep);
+            done += chunk;
+        }
+        if (endFrame_ && inputFrame_ >= *endFrame_ + lookAhead)
+            FinishRendering();
+    }
+}
+
+void DecodingStream::StopRendering()
+{
+    if (!rendering_ || !spool_)
+        return;
+    const std::int64_t kept = std::max<std::int64_t>(0, spool_->Frames() - LookAhead());
+    endFrame_ = endFrame_ ? std::min(*endFrame_, kept) : kept;
+    // The look-ahead of the last frames kept is in the spool already (or they end in silence).
+    while (spool_->Frames() < *endFrame_ + LookAhead()) {
+        const float silence[2] = {0, 0};
+        spool_->Write(silence, 1);
+    }
+    FinishRendering();
+}
+
+void DecodingStream::FinishRendering()
+{
+    rendering_ = false;
+    if (!spool_) {
+        outputFrame_ = *endFrame_; // measured only: nothing to deliver
+        return;
+    }
+    const auto loudness = renderLoudness_->Result();
+    gainDb_ = NormalisingGainDb(loudness ? std::optional(loudness->integratedLufs) : std::nullopt,
+                                truePeak_->Peak(), *targetLufs_);
+    gain_ = static_cast<float>(std::pow(10.0, gainDb_ / 20.0));
+    amplify_ = true;
+    renderLoudness_.reset();
+    if (limiter_) {
+        const std::int64_t lookAhead = LookAhead();
+        std::vector<float> prime(static_cast<std::size_t>(2 * lookAhead));
+        spool_->Read(prime.data(), lookAhead);
+        Amplify(prime.data(), lookAhead);
+        limiter_->Process(prime.data(), static_cast<std::size_t>(lookAhead));
+    }
+}
+
+void DecodingStream::Amplify(float* interleaved, std::int64_t frames) const
+{
+    if (!amplify_)
+        return;
+    for (std::int64_t i = 0; i < 2 * frames; ++i)
+        interleaved[i] *= gain_;
 }
 
 namespace {

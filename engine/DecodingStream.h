@@ -1,10 +1,12 @@
 #pragma once
 
+#include "AudioSpool.h"
 #include "EncoderProcess.h"
 #include "LoudnessMeter.h"
 #include "MidiFile.h"
 #include "PeakLimiter.h"
 #include "SilenceLimits.h"
+#include "TruePeakMeter.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,12 +17,24 @@ namespace quenbrook {
 
 class SoundFontSynth;
 
+// How a stream sets its level: as the synthesizer renders it, to a target loudness, or by a gain known
+// in advance (an album's).
+struct Leveling
+{
+    std::optional<double> targetLufs;
+    std::optional<double> gainDb;
+    bool measureOnly = false; // render and measure the song, deliver nothing (an album's first pass)
+};
+
 // The rendered audio of one song as 16-bit stereo PCM, pulled block by block. Events reach the synthesizer
 // at their own sample; at the song's end the pedals are released and every note is turned off, and the
 // stream goes on until the sound has stayed below -80 dBFS for 200 ms (at most 10 s). After the last Note
 // On, 4 s below -80 dBFS end it too, however far off the song's end still is: a note held past the point
 // where its sound died away adds no silence. Until the end is found, Length() assumes the full 10 s after
 // the song's end; from then on it is exact.
+// To reach a target loudness the whole song is rendered first, measured and kept in a spool; Read() then
+// delivers nothing until the song's one gain is known, and Position() weighs rendering and delivering by
+// what each costs, so progress moves evenly through both.
 class DecodingStream
 {
   public:
@@ -37,21 +51,34 @@ class DecodingStream
     // to exact zeros, and dithering its residue would turn digital silence into noise.
     static constexpr float SilenceLevel = 1.0f / 1048576.0f;
 
-    DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit);
+    // Shares of the progress bar while a song measured before delivery renders and is delivered.
+    static constexpr std::int64_t RenderShare = 3;
+    static constexpr std::int64_t DeliverShare = 1;
 
-    bool IsActive() const { return !endFrame_ || outputFrame_ < *endFrame_; }
-    // Decodes up to `bytes` bytes (whole frames) into `buffer`; returns the bytes decoded.
+    DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling = {});
+
+    bool IsActive() const { return rendering_ || !endFrame_ || outputFrame_ < *endFrame_; }
+    // Decodes up to `bytes` bytes (whole frames) into `buffer`; returns the bytes decoded. While a song
+    // is measured first it renders about as many frames and returns 0. Throws std::runtime_error when
+    // the spool cannot be written or read.
     std::int64_t Read(void* buffer, std::int64_t bytes);
-    std::int64_t Position() const { return outputFrame_ * BytesPerFrame; }
-    std::int64_t Length() const
-    {
-        return (endFrame_ ? *endFrame_ : song_.endSample + TailCapFrames) * BytesPerFrame;
-    }
+    std::int64_t Position() const;
+    std::int64_t Length() const { return TotalFrames() * BytesPerFrame; }
+    // True while a song measured first is still being rendered.
+    bool Rendering() const { return rendering_; }
+    // Makes what has been rendered so far the whole song (a cancel keeps it, as a shorter song).
+    void StopRendering();
+    // The gain applied to the song, once known.
+    double GainDb() const { return gainDb_; }
+    // What the song measured before its gain; null unless it was measured only.
+    const LoudnessMeter* RenderLoudness() const { return renderLoudness_.get(); }
+    double RenderTruePeak() const { return truePeak_ ? truePeak_->Peak() : 0.0; }
 
     // The encoder fed with every block read from now on, after a WAV header.
     std::unique_ptr<EncoderProcess> encoder;
     std::string destination; // the file the encoder writes, checked once it has finished
     int destinationFd = -1;  // that file open, when the caller handed it over (not owned)
+    std::string error;       // why the stream could not go on (its spool failed); empty while it can
     // When set, measures every frame delivered.
     std::unique_ptr<LoudnessMeter> loudness;
     // A stretch below -80 dBFS inside the song longer than this ends at the next Note On; 0: never. This
@@ -61,6 +88,11 @@ class DecodingStream
     std::vector<std::string> warnings;
 
   private:
+    std::int64_t TotalFrames() const { return endFrame_ ? *endFrame_ : song_.endSample + TailCapFrames; }
+    std::int64_t LookAhead() const;
+    void RenderToSpool(std::int64_t frames);
+    void FinishRendering();
+    void Amplify(float* interleaved, std::int64_t frames) const;
     void RenderInput(float* interleaved, std::int64_t frames);
     void SkipSilence();
     void WatchTail(const float* interleaved, std::int64_t firstFrame, std::int64_t frames);
@@ -79,6 +111,15 @@ class DecodingStream
     std::int64_t silentRun_ = 0; // quiet frames anywhere
     std::optional<std::int64_t> endFrame_;
     std::vector<float> scratch_;
+    // Measuring before delivering.
+    std::optional<double> targetLufs_;
+    bool rendering_ = false;
+    std::unique_ptr<AudioSpool> spool_;
+    std::unique_ptr<LoudnessMeter> renderLoudness_;
+    std::unique_ptr<TruePeakMeter> truePeak_;
+    double gainDb_ = 0;
+    float gain_ = 1.0f;
+    bool amplify_ = false; // false leaves the samples untouched, bit for bit
     std::uint32_t ditherState_ = 0x9E3779B9u;
 };
 

@@ -31,6 +31,8 @@ AudioEngineSettings Small()
 {
     AudioEngineSettings settings;
     settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    // The synthesizer's own level: these cases compare renders sample by sample.
+    settings.loudnessTarget = std::nullopt;
     return settings;
 }
 

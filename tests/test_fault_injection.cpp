@@ -42,8 +42,9 @@ struct Scenario
     std::string faulty;              // the file that must fail
     std::vector<std::string> prefix; // e.g. prlimit or env in front of the converter
     std::string soundFont = QUENBROOK_SMALL_SOUNDFONT;
-    bool nextFileConverts = true; // false where the fault hits every file (no encoder)
-    std::string skip;             // why this machine cannot show the fault
+    bool nextFileConverts = true;     // false where the fault hits every file (no encoder)
+    std::string skip;                 // why this machine cannot show the fault
+    std::vector<std::string> options; // for the converter, before the files
 };
 
 struct Fault
@@ -90,8 +91,10 @@ TEST_P(FaultTest, FailsWithItsReasonAndHarmsNothing)
     const auto before = Contents(dir.Path());
 
     std::vector<std::string> command = scenario.prefix;
-    for (const std::string& arg : {Converter, std::string("-j1"), std::string("--soundfont"),
-                                   scenario.soundFont, scenario.faulty, dir / "next.mid"})
+    command.push_back(Converter);
+    command.insert(command.end(), scenario.options.begin(), scenario.options.end());
+    for (const std::string& arg : {std::string("-j1"), std::string("--soundfont"), scenario.soundFont,
+                                   scenario.faulty, dir / "next.mid"})
         command.push_back(arg);
     const ProcessResult result = RunProcess(command);
 
@@ -149,9 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
                               // Room for the short song's MP3, not for the long one's.
                               Scenario s = Plain(dir, "demo.mid");
                               s.prefix = {"/usr/bin/prlimit", "--fsize=150000"};
+                              s.options = {"--loudness", "off"}; // nothing spooled: the encoder meets it
                               return s;
                           },
                           "File size limit exceeded"},
+                    Fault{"DiskFullForTheSpool",
+                          [](const TempDir& dir) {
+                              // A song measured before it is encoded is kept in a temporary file.
+                              Scenario s = Plain(dir, "demo.mid");
+                              s.prefix = {"/usr/bin/prlimit", "--fsize=150000"};
+                              return s;
+                          },
+                          "File too large"},
                     Fault{"EncoderMissing",
                           [](const TempDir& dir) {
                               Scenario s = Plain(dir, "demo.mid");

@@ -72,6 +72,8 @@ class Mp3TagsTest : public testing::Test
     {
         AudioEngineSettings settings;
         settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+        // At the synthesizer's own level the fixtures differ clearly in loudness, which the tags must show.
+        settings.loudnessTarget.reset();
         engine.Start(settings);
     }
     bool Convert(const std::string& source, const std::string& mp3, TProgressProc progress = nullptr)

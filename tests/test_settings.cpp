@@ -91,8 +91,7 @@ TEST_F(SettingsTest, ChosenSoundFontIsShownStoredAndUsedByTheEngine)
     window.ApplySettings(form.Chosen());
 
     EXPECT_EQ(window.Engine().Settings().soundFontPath, SmallFont.toStdString());
-    EXPECT_FALSE(window.Engine().Settings().normalizeLoudness);
-    EXPECT_EQ(window.Engine().Settings().loudnessTargetLufs, -23);
+    EXPECT_FALSE(window.Engine().Settings().loudnessTarget.has_value());
     owned.reset();
     // Beside the launch counter, which keeps its own place.
     EXPECT_EQ(Settings().value("SoundFont/Path").toString(), SmallFont);

@@ -38,6 +38,7 @@ AudioEngineSettings Settings(bool limiter)
     AudioEngineSettings settings;
     settings.soundFontPath = FullFont;
     settings.limiter = limiter;
+    settings.loudnessTarget.reset(); // the synthesizer's own level is what is tested here
     return settings;
 }
 
@@ -119,6 +120,7 @@ void StartOnSmallFont(AudioEngine& engine)
 {
     AudioEngineSettings settings;
     settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    settings.loudnessTarget.reset(); // levels are compared between songs: each at the synthesizer's own
     engine.Start(settings);
 }
 

@@ -1,6 +1,7 @@
 #include "SettingsForm.h"
 
 #include "AppFont.h"
+#include "AudioEngine.h"
 #include "Error.h"
 #include "ErrorBox.h"
 #include "OpenDialog.h"
@@ -103,7 +104,8 @@ void TSettingsForm::CreateComponents()
     gbLoudness = new QGroupBox(tr("Loudness"), this);
     chkEvenLoudness = new QCheckBox(tr("Even loudness, target:"), gbLoudness);
     edLoudnessTarget = new QDoubleSpinBox(gbLoudness);
-    edLoudnessTarget->setRange(-40, -5);
+    edLoudnessTarget->setRange(quenbrook::AudioEngineSettings::LowestLoudnessTarget,
+                               quenbrook::AudioEngineSettings::HighestLoudnessTarget);
     edLoudnessTarget->setDecimals(1);
     edLoudnessTarget->setSingleStep(1);
     edLoudnessTarget->setSuffix(QStringLiteral(" LUFS"));

@@ -63,8 +63,8 @@ void StartEngine(AudioEngine& engine, const TUserSettings& settings, const std::
 {
     AudioEngineSettings engineSettings;
     engineSettings.encoderPath = FindEncoder(appPath);
-    engineSettings.normalizeLoudness = settings.EvenLoudness;
-    engineSettings.loudnessTargetLufs = settings.LoudnessTargetLufs;
+    engineSettings.loudnessTarget =
+        settings.EvenLoudness ? std::optional<double>(settings.LoudnessTargetLufs) : std::nullopt;
     if (!settings.SoundFont.isEmpty()) {
         engineSettings.soundFontPath = settings.SoundFont.toStdString();
     } else {
@@ -72,7 +72,7 @@ void StartEngine(AudioEngine& engine, const TUserSettings& settings, const std::
             engineSettings.soundFontPath = FindSoundFont(appPath);
         } catch (const std::exception&) {
             // The lookup's own start keeps why there is none, and every conversion then says so.
-            engine.Start(appPath);
+            engine.Start(appPath, engineSettings.loudnessTarget);
             return;
         }
     }

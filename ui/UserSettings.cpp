@@ -1,5 +1,6 @@
 #include "UserSettings.h"
 
+#include "AudioEngine.h"
 #include "Error.h"
 
 #include <QCoreApplication>
@@ -19,8 +20,8 @@ const QString BitrateKey = QStringLiteral("Mp3/Bitrate");
 const QString LoudnessEnabledKey = QStringLiteral("Loudness/Enabled");
 const QString LoudnessTargetKey = QStringLiteral("Loudness/Target");
 
-constexpr double LowestTarget = -40;
-constexpr double HighestTarget = -5;
+constexpr double LowestTarget = AudioEngineSettings::LowestLoudnessTarget;
+constexpr double HighestTarget = AudioEngineSettings::HighestLoudnessTarget;
 
 std::unique_ptr<QSettings> OpenSettings(const QString& registryKey)
 {

@@ -3,6 +3,9 @@
 #include "ConvertFile.h"
 #include "DestinationClaim.h"
 #include "ExistingMp3.h"
+#include "LoudnessMeter.h"
+#include "Mp3TagWriter.h"
+#include "NormalisingGain.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -48,6 +51,13 @@ void RecordProgress(std::int64_t position, std::int64_t size, bool& cancel)
     }
 }
 
+// The folder a song's album is named by.
+std::string AlbumOf(const BatchJob& job)
+{
+    const std::size_t slash = job.source.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : job.source.substr(0, slash + 1);
+}
+
 // Creates the folders of `subfolder` under `base` that do not exist yet, adding each to `created`; touches
 // nothing else. Empty when all are there, else why not.
 std::string MakeSubfolders(const std::string& base, const std::string& subfolder,
@@ -88,6 +98,8 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
 {
     const int workers = std::max(1, std::min<int>(options_.jobs, static_cast<int>(jobs.size())));
     AudioEngine::PrepareSynthesis();
+    if (options_.album && options_.engine.loudnessTarget)
+        MeasureAlbums(jobs);
     std::vector<std::thread> threads;
     for (int i = 0; i < workers; ++i)
         threads.emplace_back([&] { Work(jobs, onFinished); });
@@ -101,12 +113,83 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
     for (auto folder = createdFolders_.rbegin(); folder != createdFolders_.rend(); ++folder)
         rmdir(folder->c_str());
     createdFolders_.clear();
+    if (!albums_.empty())
+        TagAlbums();
+}
+
+void BatchRunner::MeasureAlbums(std::deque<BatchJob>& jobs)
+{
+    const int workers = std::max(1, std::min<int>(options_.jobs, static_cast<int>(jobs.size())));
+    std::size_t next = 0;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < workers; ++i) {
+        threads.emplace_back([&] {
+            AudioEngine engine;
+            engine.Start(options_.engine);
+            for (;;) {
+                BatchJob* job = nullptr;
+                {
+                    std::lock_guard guard(lock_);
+                    while (next < jobs.size() && jobs[next].state != BatchJob::State::Waiting)
+                        ++next;
+                    if (next == jobs.size() || Cancelled())
+                        return;
+                    job = &jobs[next++];
+                }
+                // A song that cannot be measured has no share in its album; its conversion says why.
+                const auto level = engine.MeasureFile(job->source, [this] { return Cancelled(); });
+                std::lock_guard guard(lock_);
+                Album& album = albums_[AlbumOf(*job)];
+                if (level) {
+                    album.blockEnergies.insert(album.blockEnergies.end(), level->blockEnergies.begin(),
+                                               level->blockEnergies.end());
+                    album.truePeak = std::max(album.truePeak, level->peak);
+                }
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (auto& [folder, album] : albums_)
+        album.gainDb = NormalisingGainDb(GatedLoudness(album.blockEnergies), album.truePeak,
+                                         *options_.engine.loudnessTarget);
+}
+
+// The album's gain and peak describe its MP3s as written, as the track values do.
+void BatchRunner::TagAlbums()
+{
+    for (auto& [folder, album] : albums_) {
+        std::vector<double> energies;
+        double peak = 0;
+        for (const AlbumSong& song : album.songs) {
+            if (!song.written)
+                continue;
+            energies.insert(energies.end(), song.written->blockEnergies.begin(),
+                            song.written->blockEnergies.end());
+            peak = std::max(peak, song.written->peak);
+        }
+        const auto loudness = GatedLoudness(energies);
+        for (AlbumSong& song : album.songs) {
+            std::optional<ReplayGain> replayGain = song.tag.replayGain;
+            // A cancelled batch leaves its albums incomplete: their songs get their own values only.
+            if (replayGain && loudness && !Cancelled()) {
+                replayGain->albumGainDb = -18.0 - *loudness;
+                replayGain->albumPeak = peak;
+            }
+            try {
+                WriteMp3Tag(song.tag.destination, song.tag.tags, replayGain, song.tag.file);
+            } catch (const std::exception& error) {
+                albumTagProblems_.push_back(song.tag.destination + ": the MP3 has no tags: " + error.what());
+            }
+        }
+    }
 }
 
 void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished)
 {
     AudioEngine engine;
     engine.Start(options_.engine);
+    engine.SetDeferTags(!albums_.empty());
     currentRunner = this;
     for (;;) {
         BatchJob* job = nullptr;
@@ -152,9 +235,16 @@ void BatchRunner::Work(std::deque<BatchJob>& jobs, const std::function<void(cons
         } else {
             currentJob = job;
             cancelApplied = false;
+            const auto album = albums_.find(AlbumOf(*job));
+            if (album != albums_.end())
+                engine.SetNextStreamGain(album->second.gainDb);
             converted = ConvertFile(engine, job->source, job->destination, RecordProgress,
                                     options_.encoderOptions, claim.file.Get());
             currentJob = nullptr;
+            if (auto tag = engine.TakeDeferredTag(); tag && album != albums_.end()) {
+                std::lock_guard guard(lock_);
+                album->second.songs.push_back(AlbumSong{std::move(*tag), engine.LastOutputLevel()});
+            }
             job->warnings = engine.Warnings();
             if (const auto& loudness = engine.LastFinished().loudness; converted && loudness) {
                 job->loudnessLufs = loudness->integratedLufs;

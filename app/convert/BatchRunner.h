@@ -7,7 +7,9 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,7 @@ struct BatchOptions
     std::vector<std::string> encoderOptions{"-V5"};
     bool skipExisting = false; // a source whose finished MP3 exists is not converted again
     double timeoutSeconds = 0; // a song that takes longer fails; 0: no limit
+    bool album = false;        // one gain for the songs of each source folder
 };
 
 // Converts a batch on `jobs` worker threads, each with its own engine. Each destination is created on disk
@@ -36,6 +39,8 @@ class BatchRunner
     // MP3) and starts no more. Safe from any thread; the flag is lock-free, so also from a signal handler.
     void Cancel() noexcept { cancelled_.store(true); }
     bool Cancelled() const noexcept { return cancelled_.load(); }
+    // Tags that could not be written once an album was complete, one message each (names the MP3).
+    const std::vector<std::string>& AlbumTagProblems() const { return albumTagProblems_; }
 
   private:
     void Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
@@ -43,8 +48,28 @@ class BatchRunner
     ClaimedDestination ClaimDestination(const BatchJob& job);
     std::string PlainDestination(const BatchJob& job) const;
     bool SkipFinished(BatchJob& job) const;
+    ClaimedDestination ClaimDestination(const BatchJob& job) const;
+    // Albums: every song of a folder is measured first, the folder gets one gain, and the album tags go
+    // in once all its songs are converted.
+    void MeasureAlbums(std::deque<BatchJob>& jobs);
+    void TagAlbums();
+
+    struct AlbumSong
+    {
+        AudioEngine::DeferredTag tag;
+        std::optional<SongLevel> written;
+    };
+    struct Album
+    {
+        std::vector<double> blockEnergies; // of every song measured, before the gain
+        double truePeak = 0;
+        std::optional<double> gainDb;
+        std::vector<AlbumSong> songs;
+    };
 
     BatchOptions options_;
+    std::map<std::string, Album> albums_; // by source folder
+    std::vector<std::string> albumTagProblems_;
     std::atomic<bool> cancelled_{false};
     std::mutex lock_;
     std::size_t next_ = 0;

@@ -43,6 +43,19 @@ double SecondsUpTo(const std::string& option, const std::string& text, double hi
     return value;
 }
 
+// "off", or a loudness in LUFS from -30 to -9 (decimals with a point, whatever the locale).
+std::optional<double> LoudnessTarget(const std::string& text)
+{
+    if (text == "off")
+        return std::nullopt;
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= -30.0 && value <= -9.0))
+        throw UsageError("--loudness needs a loudness from -30 to -9 (LUFS) or \"off\", not \"" + text +
+                         "\"");
+    return value;
+}
+
 struct Option
 {
     char shortName; // 0: none
@@ -109,6 +122,9 @@ const std::vector<Option>& Options()
         {0, "lrc", false, [](CommandLine& c, const std::string&) { c.writeLrc = true; }},
         {0, "no-embedded", false, [](CommandLine& c, const std::string&) { c.embeddedSoundFonts = false; }},
         {0, "no-sidecar", false, [](CommandLine& c, const std::string&) { c.sidecarSoundFonts = false; }},
+        // Loudness.
+        {0, "loudness", true, [](CommandLine& c, const std::string& v) { c.loudness = LoudnessTarget(v); }},
+        {0, "album", false, [](CommandLine& c, const std::string&) { c.album = true; }},
         {'h', "help", false, [](CommandLine& c, const std::string&) { c.help = true; }},
         {'v', "version", false, [](CommandLine& c, const std::string&) { c.version = true; }},
     };
@@ -207,6 +223,11 @@ Options:
   --files-from <file>     Also convert the files and folders listed in <file>, one a line
                           ("-": read the list from standard input). May be given more than once.
   -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
+  --loudness <LUFS>|off   Bring every song to this integrated loudness, -30 to -9 LUFS (default -16),
+                          by one gain, as far as its peaks allow (true peak at most -1 dBTP);
+                          "off" keeps the synthesizer's own level.
+  --album                 One gain for all the songs of a source folder, so a soundtrack keeps its
+                          quiet and loud pieces; also writes the album ReplayGain tags.
   --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
   --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
                           minute, with a warning).

@@ -2,6 +2,7 @@
 
 #include "ShardSelection.h"
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -37,6 +38,9 @@ struct CommandLine
     bool writeLrc = false;
     bool embeddedSoundFonts = true;
     bool sidecarSoundFonts = true;
+    // Loudness: the target each song is brought to (none: --loudness off), and one gain per folder.
+    std::optional<double> loudness = -16.0;
+    bool album = false;
     bool help = false;
     bool version = false;
     // Long runs: resume, a report per file, shards, a time limit per song.

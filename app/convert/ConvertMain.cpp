@@ -180,6 +180,10 @@ int main(int argc, char* argv[])
     options.engine.fadeSeconds = line.fadeSeconds;
     options.engine.embeddedSoundFonts = line.embeddedSoundFonts;
     options.engine.sidecarSoundFonts = line.sidecarSoundFonts;
+    options.engine.loudnessTarget = line.loudness;
+    if (line.album && !line.loudness)
+        return ReportUsageError("--album brings folders to a loudness, which --loudness off turns off");
+    options.album = line.album;
     if (line.hasOutputFolder) {
         const std::string problem = OutputFolderProblem(line.outputFolder);
         if (!problem.empty())
@@ -259,6 +263,8 @@ int main(int argc, char* argv[])
     }
     running.get();
     display.Close();
+    for (const std::string& problem : runner.AlbumTagProblems())
+        std::fprintf(stderr, "quenbrook-convert: %s\n", EscapedName(problem).c_str());
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     if (firstSignal.load() != 0) {

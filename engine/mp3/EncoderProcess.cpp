@@ -22,11 +22,13 @@ extern char** environ;
 namespace quenbrook {
 namespace {
 
-// A write to a dead encoder must fail with EPIPE, not kill the converter.
+// A write to a dead encoder must fail with EPIPE, not kill the converter; a write past a file size limit
+// (the spool of a song being measured, a tag's copy) with EFBIG, so that one song fails and says why.
 void IgnoreSigpipeOnce()
 {
     static const bool ignored = [] {
         std::signal(SIGPIPE, SIG_IGN);
+        std::signal(SIGXFSZ, SIG_IGN);
         return true;
     }();
     (void)ignored;
@@ -154,12 +156,13 @@ bool EncoderProcess::Start(const std::string& program, const std::vector<std::st
     // the encoder's business, and would keep files open and busy as long as it runs.
     posix_spawn_file_actions_addclosefrom_np(&actions, outputFd >= 0 ? OutputFd + 1 : STDERR_FILENO + 1);
 
-    // The child starts with default signal handling, SIGPIPE included.
+    // The child starts with default signal handling, SIGPIPE and SIGXFSZ included.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     sigset_t defaults;
     sigemptyset(&defaults);
     sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGXFSZ);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     // Its own process group: a kill reaches anything it started, and a Ctrl-C on the terminal reaches only
     // the converter, which then ends the encoder's input so that it closes a valid, shorter MP3.

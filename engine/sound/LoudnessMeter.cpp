@@ -7,6 +7,7 @@
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 namespace quenbrook {
 namespace {
@@ -75,6 +76,16 @@ LoudnessMeter::LoudnessMeter(int sampleRate, int channels)
 
 void LoudnessMeter::Add(const std::int16_t* interleaved, std::int64_t frames)
 {
+    AddFrames(interleaved, frames);
+}
+
+void LoudnessMeter::Add(const float* interleaved, std::int64_t frames)
+{
+    AddFrames(interleaved, frames);
+}
+
+template <typename Sample> void LoudnessMeter::AddFrames(const Sample* interleaved, std::int64_t frames)
+{
     while (frames > 0) {
         const std::int64_t chunk = std::min(frames, subBlockFrames_ - subBlockFill_);
         if (channels_ == 2)
@@ -99,21 +110,23 @@ void LoudnessMeter::Add(const std::int16_t* interleaved, std::int64_t frames)
 // input's share is folded into c1 and c2): the shortest chain of dependent operations, which is what sets
 // the pace here. Left and right go through it side by side in the two lanes of one vector; mono leaves the
 // second lane at rest.
-template <int Channels> void LoudnessMeter::Filter(const std::int16_t* interleaved, std::int64_t frames)
+template <int Channels, typename Sample>
+void LoudnessMeter::Filter(const Sample* interleaved, std::int64_t frames)
 {
     const Biquad s = shelf_;
     const Biquad h = highPass_;
     const double sc1 = s.b1 - s.a1 * s.b0, sc2 = s.b2 - s.a2 * s.b0;
     const double hc1 = h.b1 - h.a1 * h.b0, hc2 = h.b2 - h.a2 * h.b0;
+    constexpr double FullScale = std::is_same_v<Sample, float> ? 1.0 : 1.0 / 32768.0;
     using Pair = double __attribute__((vector_size(16)));
     Pair shelf1 = {state_[0].shelf1, state_[1].shelf1}, shelf2 = {state_[0].shelf2, state_[1].shelf2};
     Pair highPass1 = {state_[0].highPass1, state_[1].highPass1};
     Pair highPass2 = {state_[0].highPass2, state_[1].highPass2};
     Pair sum = {0, 0};
     for (std::int64_t frame = 0; frame < frames; ++frame) {
-        const std::int16_t* at = interleaved + frame * Channels;
+        const Sample* at = interleaved + frame * Channels;
         const double right = Channels == 2 ? at[Channels - 1] : 0;
-        const Pair x = Pair{static_cast<double>(at[0]), right} * (1.0 / 32768.0);
+        const Pair x = Pair{static_cast<double>(at[0]), right} * FullScale;
         const Pair shelved = s.b0 * x + shelf1;
         const Pair nextShelf1 = (sc1 * x + shelf2) - s.a1 * shelf1;
         shelf2 = sc2 * x - s.a2 * shelf1;
@@ -129,12 +142,12 @@ template <int Channels> void LoudnessMeter::Filter(const std::int16_t* interleav
     // Left and right weigh 1.0 each.
     subBlockSum_ += sum[0] + sum[1];
     // A loop of its own, which the compiler turns into vector instructions.
-    std::int16_t low = 0, high = 0;
+    Sample low = 0, high = 0;
     for (std::int64_t i = 0; i < frames * Channels; ++i) {
         low = std::min(low, interleaved[i]);
         high = std::max(high, interleaved[i]);
     }
-    peak_ = std::max({peak_, -static_cast<int>(low), static_cast<int>(high)});
+    peak_ = std::max({peak_, -static_cast<double>(low) * FullScale, static_cast<double>(high) * FullScale});
 }
 
 // Gating blocks are 400 ms long and start every 100 ms: each one is the sum of four sub-blocks.
@@ -153,16 +166,16 @@ void LoudnessMeter::CloseSubBlock()
     subBlockFill_ = 0;
 }
 
-std::optional<TrackLoudness> LoudnessMeter::Result() const
+std::optional<double> GatedLoudness(const std::vector<double>& blockEnergies)
 {
-    if (blockEnergies_.empty())
+    if (blockEnergies.empty())
         return std::nullopt;
     const double relativeGate = RelativeGateFactor *
-                                std::accumulate(blockEnergies_.begin(), blockEnergies_.end(), 0.0) /
-                                static_cast<double>(blockEnergies_.size());
+                                std::accumulate(blockEnergies.begin(), blockEnergies.end(), 0.0) /
+                                static_cast<double>(blockEnergies.size());
     double gatedSum = 0;
     std::size_t gatedCount = 0;
-    for (const double energy : blockEnergies_) {
+    for (const double energy : blockEnergies) {
         if (energy >= relativeGate) {
             gatedSum += energy;
             ++gatedCount;
@@ -170,9 +183,17 @@ std::optional<TrackLoudness> LoudnessMeter::Result() const
     }
     if (gatedCount == 0)
         return std::nullopt;
+    return LufsOf(gatedSum / static_cast<double>(gatedCount));
+}
+
+std::optional<TrackLoudness> LoudnessMeter::Result() const
+{
+    const auto integrated = GatedLoudness(blockEnergies_);
+    if (!integrated)
+        return std::nullopt;
     TrackLoudness loudness;
-    loudness.integratedLufs = LufsOf(gatedSum / static_cast<double>(gatedCount));
-    loudness.samplePeak = peak_ / 32768.0;
+    loudness.integratedLufs = *integrated;
+    loudness.samplePeak = peak_;
     return loudness;
 }
 

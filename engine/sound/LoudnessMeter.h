@@ -16,6 +16,9 @@ struct TrackLoudness
     double ReplayGainDb() const { return -18.0 - integratedLufs; }
 };
 
+// The integrated loudness (LUFS) of gating blocks, after the relative gate; none when nothing passes.
+std::optional<double> GatedLoudness(const std::vector<double>& blockEnergies);
+
 // Measures a song's integrated loudness (EBU R128) and sample peak as its frames go by, so that no second
 // pass over the audio is needed. It runs in the rendering thread at about 5 ns a frame, under 1 % of a
 // conversion (see docs/benchmarks.md), where libebur128 took four times as long and a thread of its own.
@@ -27,9 +30,14 @@ class LoudnessMeter
     LoudnessMeter(int sampleRate, int channels);
 
     void Add(const std::int16_t* interleaved, std::int64_t frames);
+    // Float frames, 1.0 = full scale; a render before its limiter may go beyond.
+    void Add(const float* interleaved, std::int64_t frames);
     // Nothing for a song shorter than one 400 ms block or one that stays below the gates: it has no
     // loudness to correct.
     std::optional<TrackLoudness> Result() const;
+    // The 400 ms blocks above the absolute gate, as mean squares: several songs' blocks together give
+    // their album's loudness (GatedLoudness).
+    const std::vector<double>& BlockEnergies() const { return blockEnergies_; }
 
   private:
     // One second-order section, transposed direct form II, with a state per channel.
@@ -41,7 +49,8 @@ class LoudnessMeter
     {
         double shelf1 = 0, shelf2 = 0, highPass1 = 0, highPass2 = 0;
     };
-    template <int Channels> void Filter(const std::int16_t* interleaved, std::int64_t frames);
+    template <typename Sample> void AddFrames(const Sample* interleaved, std::int64_t frames);
+    template <int Channels, typename Sample> void Filter(const Sample* interleaved, std::int64_t frames);
     void CloseSubBlock();
 
     const int channels_;
@@ -54,7 +63,7 @@ class LoudnessMeter
     std::array<double, 3> previousSubBlocks_{}; // the last three closed ones, oldest first
     std::int64_t closedSubBlocks_ = 0;
     std::vector<double> blockEnergies_; // every 400 ms block above the absolute gate
-    int peak_ = 0;                      // largest magnitude of a 16-bit sample
+    double peak_ = 0;                   // largest magnitude of a sample, 1.0 = full scale
 };
 
 } // namespace quenbrook

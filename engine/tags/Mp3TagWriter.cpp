@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -95,11 +96,16 @@ void AddUserText(ID3v2::Tag& tag, const char* description, const std::string& va
                                                         TagLib::String::Latin1));
 }
 
-std::string Formatted(const char* format, double value)
+// Players read these numbers with a decimal point whatever their locale; printf would follow LC_NUMERIC
+// (which Qt sets from the environment) and write "13,72" under a German one.
+std::string Fixed(double value, int decimals)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
+    char text[64];
+    const auto [end, error] =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        throw TagWriteError("cannot write the ReplayGain value " + std::to_string(value));
+    return std::string(text, end);
 }
 
 [[noreturn]] void Fail(const std::string& what)
@@ -269,8 +275,12 @@ void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
     AddLyrics(tag, tags.lyrics);
     AddSyncedLyrics(tag, tags.syncedLyrics);
     if (replayGain) {
-        AddUserText(tag, "REPLAYGAIN_TRACK_GAIN", Formatted("%.2f dB", replayGain->trackGainDb));
-        AddUserText(tag, "REPLAYGAIN_TRACK_PEAK", Formatted("%.6f", replayGain->trackPeak));
+        AddUserText(tag, "REPLAYGAIN_TRACK_GAIN", Fixed(replayGain->trackGainDb, 2) + " dB");
+        AddUserText(tag, "REPLAYGAIN_TRACK_PEAK", Fixed(replayGain->trackPeak, 6));
+        if (replayGain->albumGainDb && replayGain->albumPeak) {
+            AddUserText(tag, "REPLAYGAIN_ALBUM_GAIN", Fixed(*replayGain->albumGainDb, 2) + " dB");
+            AddUserText(tag, "REPLAYGAIN_ALBUM_PEAK", Fixed(*replayGain->albumPeak, 6));
+        }
     }
     // Latin-1 keeps every byte of the name as it is, whatever its encoding.
     if (!tags.finishedSource.empty())

@@ -23,7 +23,7 @@ struct FileIdentity
     ino_t inode = 0;
 };
 
-// Puts an ID3v2.3 tag (title, copyright, comment, lyrics; ReplayGain gain and peak as TXXX frames) in
+// Puts an ID3v2.3 tag (title, copyright, comment, lyrics; ReplayGain gains and peaks as TXXX frames) in
 // front of a finished MP3 that has none. The tagged copy is written beside the MP3 and then takes its
 // name, so the MP3 is either tagged or exactly as the encoder left it, never half-rewritten. A link in
 // the MP3's place is never followed, and with `expected` given, a name that no longer leads to that very

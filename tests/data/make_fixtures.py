@@ -4,6 +4,8 @@
     dense.mid       15 melodic channels of loud 4-note chords plus drums, all at
                     velocity 127 with CC7/CC11 at 127: clips without a limiter
     quiet.mid       one soft piano line (velocity 40, CC7 60)
+    sparse.mid      a soft string pad with a loud rim shot every 2 s: its peaks, not its
+                    loudness, set how far it can be raised
     held_note.mid   a string note that is never released; End of Track at 2 s
     short.mid       about 2 s of piano, the quick file for end-to-end runs
     three/{a,b,c}.mid  three different 2 s songs for batch runs
@@ -79,6 +81,17 @@ def quiet():
     for i, pitch in enumerate(line):
         t.note(i * Q // 2, Q // 2 - 10, 0, pitch, 40)
     return smf.build([t], fmt=0, end_tick=6 * Q)
+
+
+def sparse():
+    t = smf.Track("Sparse")
+    t.program(0, 0, 48)
+    t.control(0, 0, 7, 40)
+    t.control(0, DRUMS, 7, 127)
+    for bar in range(4):  # 8 s
+        t.note(bar * 4 * Q, 4 * Q - 10, 0, (48, 53, 55, 48)[bar], 30)
+        t.note(bar * 4 * Q, Q // 4, DRUMS, 37, 127)
+    return smf.build([t], fmt=0, end_tick=16 * Q)
 
 
 def held_note():
@@ -258,6 +271,7 @@ def rmid_info():
 FIXTURES = {
     "dense.mid": dense,
     "quiet.mid": quiet,
+    "sparse.mid": sparse,
     "held_note.mid": held_note,
     "short.mid": lambda: song("Short", 0, [60, 64, 67, 72, 67, 64, 60]),
     "three/a.mid": lambda: song("A", 0, [67, 69, 71, 72, 74, 72]),
@@ -281,6 +295,7 @@ FIXTURES = {
 EXPECT = {
     "dense.mid": (4.0, [], list(range(16))),
     "quiet.mid": (3.0, [], [0]),
+    "sparse.mid": (8.0, [], [0, DRUMS]),
     "held_note.mid": (2.0, [(0, 60)], [0]),
     "short.mid": (2.0, [], [0]),
     "three/a.mid": (2.0, [], [0]),

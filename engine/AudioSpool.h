@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quenbrook {
+
+// Stereo float frames written once and read back once, in order: in memory up to a bound, beyond it in a
+// temporary file that has no name from the moment it is created, so nothing is left behind whichever way
+// the program ends (a crash and SIGKILL included). Memory stays under the bound plus one buffer whatever
+// the song's length. Throws std::runtime_error with the reason when the file cannot be created or written.
+class AudioSpool
+{
+  public:
+    static constexpr std::size_t DefaultMemoryBytes = 8u << 20;
+
+    explicit AudioSpool(std::size_t memoryBytes = DefaultMemoryBytes);
+    ~AudioSpool();
+    AudioSpool(const AudioSpool&) = delete;
+    AudioSpool& operator=(const AudioSpool&) = delete;
+
+    void Write(const float* interleaved, std::int64_t frames);
+    // Reads the next frames from the start; returns how many there were (fewer at the end).
+    std::int64_t Read(float* interleaved, std::int64_t frames);
+    std::int64_t Frames() const { return written_; }
+    bool OnDisk() const { return fd_ >= 0; }
+
+  private:
+    void Spill();
+    void Flush();
+
+    std::size_t memoryFloats_;
+    std::vector<float> memory_; // everything while it fits; once on disk, the write buffer
+    int fd_ = -1;
+    std::int64_t written_ = 0; // frames
+    std::int64_t read_ = 0;    // frames
+    std::int64_t onDisk_ = 0;  // frames
+    std::vector<float> readBuffer_;
+    std::size_t readBufferAt_ = 0;
+};
+
+} // namespace quenbrook

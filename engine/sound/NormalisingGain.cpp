@@ -1,0 +1,16 @@
+#include "NormalisingGain.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quenbrook {
+
+double NormalisingGainDb(std::optional<double> integratedLufs, double truePeak, double targetLufs)
+{
+    double gain = integratedLufs ? targetLufs - *integratedLufs : 0.0;
+    if (truePeak > 0)
+        gain = std::min(gain, TruePeakCeilingDb - EncoderOvershootDb - 20.0 * std::log10(truePeak));
+    return gain;
+}
+
+} // namespace quenbrook
