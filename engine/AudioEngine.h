@@ -47,6 +47,8 @@ struct AudioEngineSettings
     // pass. 0 plays the file as written.
     int loops = 0;
     double fadeSeconds = 8;
+    static constexpr int MostLoops = 100;
+    static constexpr double LongestFade = 600;
     bool embeddedSoundFonts = true; // an RMID's own SoundFont, over the main one
     bool sidecarSoundFonts = true;  // the song's SoundFont beside it, over the main one
     // Every song is brought to this integrated loudness (LUFS) by one gain, as far as its peaks allow;

@@ -1,5 +1,5 @@
-// The Settings dialog and what it changes: the SoundFont (chosen, refused, dropped), the MP3 quality and
-// loudness, where they are stored, and Cancel.
+// The Settings dialog and what it changes: the SoundFont (chosen, refused, dropped), the MP3 quality,
+// loudness and game-music loops, where they are stored, and Cancel.
 
 #include "MainFormFixture.h"
 
@@ -171,6 +171,70 @@ TEST_F(SettingsTest, OkTakesTheQualityAsTheCommandLineWouldGiveIt)
     window.btnAdvanced->click();
     EXPECT_EQ(quenbrook::EncoderOptionsFor(window.Settings()), (std::vector<std::string>{"-V2"}));
     EXPECT_EQ(Settings().value("Mp3/Vbr").toInt(), 2);
+}
+
+TEST_F(SettingsTest, GameMusicLoopsReachTheEngineAreStoredAndCancelKeepsThem)
+{
+    TMainForm& window = Create();
+    EXPECT_EQ(window.Engine().Settings().loops, 0);
+    // Off at first; turning it on offers two passes and the engine's fade.
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(form->chkLoops->isChecked());
+        EXPECT_FALSE(form->edLoops->isEnabled());
+        EXPECT_FALSE(form->edFadeSeconds->isEnabled());
+        EXPECT_EQ(form->edLoops->value(), 2);
+        EXPECT_EQ(form->edFadeSeconds->value(), 8);
+        form->chkLoops->setChecked(true);
+        EXPECT_TRUE(form->edLoops->isEnabled());
+        EXPECT_TRUE(form->edFadeSeconds->isEnabled());
+        form->edLoops->setValue(3);
+        form->edFadeSeconds->setValue(4.5);
+        form->btnOK->click();
+    });
+    window.btnAdvanced->click();
+    EXPECT_EQ(window.Engine().Settings().loops, 3);
+    EXPECT_EQ(window.Engine().Settings().fadeSeconds, 4.5);
+    EXPECT_EQ(Settings().value("Loops/Count").toInt(), 3);
+    EXPECT_EQ(Settings().value("Loops/FadeSeconds").toDouble(), 4.5);
+
+    // Cancel after turning it off and changing the figures keeps the stored choice and the engine's.
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->chkLoops->isChecked());
+        EXPECT_EQ(form->edLoops->value(), 3);
+        form->edLoops->setValue(50);
+        form->edFadeSeconds->setValue(0);
+        form->chkLoops->setChecked(false);
+        form->btnCancel->click();
+    });
+    window.btnAdvanced->click();
+    EXPECT_EQ(window.Engine().Settings().loops, 3);
+    EXPECT_EQ(window.Engine().Settings().fadeSeconds, 4.5);
+    EXPECT_EQ(Settings().value("Loops/Count").toInt(), 3);
+
+    // Turned off with OK, the songs play as written again; the fade is kept for next time.
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        form->chkLoops->setChecked(false);
+        form->btnOK->click();
+    });
+    window.btnAdvanced->click();
+    EXPECT_EQ(window.Engine().Settings().loops, 0);
+    EXPECT_EQ(Settings().value("Loops/Count").toInt(), 0);
+    EXPECT_EQ(Settings().value("Loops/FadeSeconds").toDouble(), 4.5);
+    Destroy();
+
+    // Stored figures out of range (edited by hand) read as off and the default fade.
+    Settings().setValue("Loops/Count", 101);
+    Settings().setValue("Loops/FadeSeconds", -1);
+    TMainForm& again = Create();
+    EXPECT_EQ(again.Settings().Loops, 0);
+    EXPECT_EQ(again.Settings().FadeSeconds, 8);
+    EXPECT_EQ(again.Engine().Settings().loops, 0);
 }
 
 TEST_F(SettingsTest, DroppedSoundFontIsOfferedAndCheckedFirst)

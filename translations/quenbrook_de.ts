@@ -347,5 +347,33 @@
         <source>%1 cannot be used, the SoundFont stays as it was: %2</source>
         <translation>%1 kann nicht verwendet werden, der SoundFont bleibt unverändert: %2</translation>
     </message>
+    <message>
+        <source>Game music</source>
+        <translation>Spielemusik</translation>
+    </message>
+    <message>
+        <source>Loop game music:</source>
+        <translation>Spielemusik wiederholen:</translation>
+    </message>
+    <message>
+        <source>Songs with marked loops play their loop again, then fade out</source>
+        <translation>Songs mit markierter Schleife wiederholen diese und werden dann ausgeblendet</translation>
+    </message>
+    <message>
+        <source>Extra passes of the loop</source>
+        <translation>Zusätzliche Durchläufe der Schleife</translation>
+    </message>
+    <message>
+        <source>times, then fade out over</source>
+        <translation>Mal, dann ausblenden über</translation>
+    </message>
+    <message>
+        <source>Fade-out in seconds</source>
+        <translation>Ausblenden in Sekunden</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
 </context>
 </TS>

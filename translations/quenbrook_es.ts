@@ -347,5 +347,33 @@
         <source>%1 cannot be used, the SoundFont stays as it was: %2</source>
         <translation>No se puede usar %1; la SoundFont no cambia: %2</translation>
     </message>
+    <message>
+        <source>Game music</source>
+        <translation>Música de videojuegos</translation>
+    </message>
+    <message>
+        <source>Loop game music:</source>
+        <translation>Repetir la música de videojuegos:</translation>
+    </message>
+    <message>
+        <source>Songs with marked loops play their loop again, then fade out</source>
+        <translation>Las canciones con un bucle marcado lo repiten y luego se desvanecen</translation>
+    </message>
+    <message>
+        <source>Extra passes of the loop</source>
+        <translation>Pasadas adicionales del bucle</translation>
+    </message>
+    <message>
+        <source>times, then fade out over</source>
+        <translation>veces y luego desvanecer durante</translation>
+    </message>
+    <message>
+        <source>Fade-out in seconds</source>
+        <translation>Desvanecimiento en segundos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
 </context>
 </TS>

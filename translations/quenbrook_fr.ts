@@ -347,5 +347,33 @@
         <source>%1 cannot be used, the SoundFont stays as it was: %2</source>
         <translation>%1 ne peut pas être utilisée, la SoundFont reste inchangée : %2</translation>
     </message>
+    <message>
+        <source>Game music</source>
+        <translation>Musique de jeu</translation>
+    </message>
+    <message>
+        <source>Loop game music:</source>
+        <translation>Répéter la musique de jeu :</translation>
+    </message>
+    <message>
+        <source>Songs with marked loops play their loop again, then fade out</source>
+        <translation>Les morceaux dont la boucle est marquée la rejouent, puis s’estompent</translation>
+    </message>
+    <message>
+        <source>Extra passes of the loop</source>
+        <translation>Passages supplémentaires de la boucle</translation>
+    </message>
+    <message>
+        <source>times, then fade out over</source>
+        <translation>fois, puis fondu de sortie sur</translation>
+    </message>
+    <message>
+        <source>Fade-out in seconds</source>
+        <translation>Fondu de sortie en secondes</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondes</translation>
+    </message>
 </context>
 </TS>

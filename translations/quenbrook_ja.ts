@@ -345,5 +345,33 @@
         <source>%1 cannot be used, the SoundFont stays as it was: %2</source>
         <translation>%1 は使えません。SoundFont は変更されません: %2</translation>
     </message>
+    <message>
+        <source>Game music</source>
+        <translation>ゲーム音楽</translation>
+    </message>
+    <message>
+        <source>Loop game music:</source>
+        <translation>ゲーム音楽をループ:</translation>
+    </message>
+    <message>
+        <source>Songs with marked loops play their loop again, then fade out</source>
+        <translation>ループが指定された曲は、ループを繰り返してからフェードアウトします</translation>
+    </message>
+    <message>
+        <source>Extra passes of the loop</source>
+        <translation>ループの追加再生回数</translation>
+    </message>
+    <message>
+        <source>times, then fade out over</source>
+        <translation>回繰り返し、フェードアウト時間</translation>
+    </message>
+    <message>
+        <source>Fade-out in seconds</source>
+        <translation>フェードアウト時間（秒）</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
 </context>
 </TS>

@@ -828,9 +828,10 @@ void TMainForm::ApplySettings(const TUserSettings& settings)
 {
     // Stored first: when that fails, nothing has changed.
     WriteUserSettings(RegistryKey, settings);
-    const bool engineChanged = settings.SoundFont != Preferences.SoundFont ||
-                               settings.EvenLoudness != Preferences.EvenLoudness ||
-                               settings.LoudnessTargetLufs != Preferences.LoudnessTargetLufs;
+    const bool engineChanged =
+        settings.SoundFont != Preferences.SoundFont || settings.EvenLoudness != Preferences.EvenLoudness ||
+        settings.LoudnessTargetLufs != Preferences.LoudnessTargetLufs ||
+        settings.Loops != Preferences.Loops || settings.FadeSeconds != Preferences.FadeSeconds;
     Preferences = settings;
     if (!engineChanged || !AudioEngineInstance.IsStarted())
         return;

@@ -38,6 +38,9 @@ std::optional<QString> AskForSoundFont(QWidget* owner)
     return dialog.selectedFiles().constFirst();
 }
 
+// Once through the loop again is barely noticed as a loop; twice is what game soundtracks usually give.
+constexpr int DefaultLoopsWhenOn = 2;
+
 } // namespace
 
 SoundFontDialogFunction& SoundFontDialogHook()
@@ -56,6 +59,9 @@ TSettingsForm::TSettingsForm(QWidget* owner, const TUserSettings& current, const
     cbBitrate->setCurrentIndex(cbBitrate->findData(current.BitrateKbps));
     chkEvenLoudness->setChecked(current.EvenLoudness);
     edLoudnessTarget->setValue(current.LoudnessTargetLufs);
+    chkLoops->setChecked(current.Loops > 0);
+    edLoops->setValue(current.Loops > 0 ? current.Loops : DefaultLoopsWhenOn);
+    edFadeSeconds->setValue(current.FadeSeconds);
     ShowSoundFont();
     UpdateStates();
 }
@@ -115,6 +121,27 @@ void TSettingsForm::CreateComponents()
     loudnessLayout->addWidget(edLoudnessTarget);
     loudnessLayout->addStretch();
 
+    gbLoops = new QGroupBox(tr("Game music"), this);
+    chkLoops = new QCheckBox(tr("Loop game music:"), gbLoops);
+    chkLoops->setToolTip(tr("Songs with marked loops play their loop again, then fade out"));
+    edLoops = new QSpinBox(gbLoops);
+    edLoops->setRange(1, AudioEngineSettings::MostLoops);
+    edLoops->setAccessibleName(tr("Extra passes of the loop"));
+    auto* loopsThen = new QLabel(tr("times, then fade out over"), gbLoops);
+    edFadeSeconds = new QDoubleSpinBox(gbLoops);
+    edFadeSeconds->setRange(0, AudioEngineSettings::LongestFade);
+    edFadeSeconds->setDecimals(1);
+    edFadeSeconds->setSingleStep(1);
+    edFadeSeconds->setAccessibleName(tr("Fade-out in seconds"));
+    auto* fadeUnit = new QLabel(tr("seconds"), gbLoops);
+    auto* loopsLayout = new QHBoxLayout(gbLoops);
+    loopsLayout->addWidget(chkLoops);
+    loopsLayout->addWidget(edLoops);
+    loopsLayout->addWidget(loopsThen);
+    loopsLayout->addWidget(edFadeSeconds);
+    loopsLayout->addWidget(fadeUnit);
+    loopsLayout->addStretch();
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     btnOK = buttons->button(QDialogButtonBox::Ok);
     btnCancel = buttons->button(QDialogButtonBox::Cancel);
@@ -126,6 +153,7 @@ void TSettingsForm::CreateComponents()
     layout->addWidget(gbSoundFont);
     layout->addWidget(gbQuality);
     layout->addWidget(gbLoudness);
+    layout->addWidget(gbLoops);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -137,6 +165,7 @@ void TSettingsForm::CreateComponents()
             [this] { RunHandler([this] { btnDefaultSoundFontClick(); }); });
     connect(rbVariableBitrate, &QRadioButton::toggled, this, [this] { UpdateStates(); });
     connect(chkEvenLoudness, &QCheckBox::toggled, this, [this] { UpdateStates(); });
+    connect(chkLoops, &QCheckBox::toggled, this, [this] { UpdateStates(); });
 }
 
 void TSettingsForm::ShowSoundFont()
@@ -161,6 +190,8 @@ void TSettingsForm::UpdateStates()
     edVbrQuality->setEnabled(rbVariableBitrate->isChecked());
     cbBitrate->setEnabled(rbConstantBitrate->isChecked());
     edLoudnessTarget->setEnabled(chkEvenLoudness->isChecked());
+    edLoops->setEnabled(chkLoops->isChecked());
+    edFadeSeconds->setEnabled(chkLoops->isChecked());
 }
 
 bool TSettingsForm::UseSoundFont(const QString& path)
@@ -198,6 +229,8 @@ TUserSettings TSettingsForm::Chosen() const
     chosen.BitrateKbps = cbBitrate->currentData().toInt();
     chosen.EvenLoudness = chkEvenLoudness->isChecked();
     chosen.LoudnessTargetLufs = edLoudnessTarget->value();
+    chosen.Loops = chkLoops->isChecked() ? edLoops->value() : 0;
+    chosen.FadeSeconds = edFadeSeconds->value();
     return chosen;
 }
 

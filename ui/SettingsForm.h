@@ -18,7 +18,8 @@ class QSpinBox;
 
 namespace quenbrook {
 
-// The modal Settings dialog: the SoundFont, the MP3 quality and even loudness. It edits a copy; the
+// The modal Settings dialog: the SoundFont, the MP3 quality, even loudness and game-music
+// loops. It edits a copy; the
 // caller takes Chosen() only when the dialog is accepted, so Cancel leaves everything as it was.
 class TSettingsForm : public QDialog
 {
@@ -42,6 +43,10 @@ class TSettingsForm : public QDialog
     QGroupBox* gbLoudness;
     QCheckBox* chkEvenLoudness;
     QDoubleSpinBox* edLoudnessTarget;
+    QGroupBox* gbLoops;
+    QCheckBox* chkLoops;
+    QSpinBox* edLoops;
+    QDoubleSpinBox* edFadeSeconds;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 

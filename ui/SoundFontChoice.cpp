@@ -65,6 +65,8 @@ void StartEngine(AudioEngine& engine, const TUserSettings& settings, const std::
     engineSettings.encoderPath = FindEncoder(appPath);
     engineSettings.loudnessTarget =
         settings.EvenLoudness ? std::optional<double>(settings.LoudnessTargetLufs) : std::nullopt;
+    engineSettings.loops = settings.Loops;
+    engineSettings.fadeSeconds = settings.FadeSeconds;
     if (!settings.SoundFont.isEmpty()) {
         engineSettings.soundFontPath = settings.SoundFont.toStdString();
     } else {

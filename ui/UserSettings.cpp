@@ -19,6 +19,8 @@ const QString VbrKey = QStringLiteral("Mp3/Vbr");
 const QString BitrateKey = QStringLiteral("Mp3/Bitrate");
 const QString LoudnessEnabledKey = QStringLiteral("Loudness/Enabled");
 const QString LoudnessTargetKey = QStringLiteral("Loudness/Target");
+const QString LoopsKey = QStringLiteral("Loops/Count");
+const QString FadeKey = QStringLiteral("Loops/FadeSeconds");
 
 constexpr double LowestTarget = AudioEngineSettings::LowestLoudnessTarget;
 constexpr double HighestTarget = AudioEngineSettings::HighestLoudnessTarget;
@@ -62,6 +64,10 @@ TUserSettings ReadUserSettings(const QString& registryKey)
     const double target = stored->value(LoudnessTargetKey).toDouble(&ok);
     if (ok && target >= LowestTarget && target <= HighestTarget)
         settings.LoudnessTargetLufs = target;
+    settings.Loops = ReadInt(*stored, LoopsKey, 0, AudioEngineSettings::MostLoops, settings.Loops);
+    const double fade = stored->value(FadeKey).toDouble(&ok);
+    if (ok && fade >= 0 && fade <= AudioEngineSettings::LongestFade)
+        settings.FadeSeconds = fade;
     return settings;
 }
 
@@ -77,6 +83,8 @@ void WriteUserSettings(const QString& registryKey, const TUserSettings& settings
     stored->setValue(BitrateKey, settings.BitrateKbps);
     stored->setValue(LoudnessEnabledKey, settings.EvenLoudness);
     stored->setValue(LoudnessTargetKey, settings.LoudnessTargetLufs);
+    stored->setValue(LoopsKey, settings.Loops);
+    stored->setValue(FadeKey, settings.FadeSeconds);
     stored->sync();
     if (stored->status() != QSettings::NoError)
         throw TError(QCoreApplication::translate("UserSettings", "The settings cannot be saved in %1")

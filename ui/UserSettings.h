@@ -17,6 +17,8 @@ struct TUserSettings
     int BitrateKbps = 128; // one of ConstantBitrates()
     bool EvenLoudness = true;
     double LoudnessTargetLufs = -16;
+    int Loops = 0;          // extra passes of a game song's loop; 0: every song as written
+    double FadeSeconds = 8; // the fade-out after the last pass
 
     bool operator==(const TUserSettings&) const = default;
 };
