@@ -29,10 +29,10 @@ def check_job(name):
             sys.exit(f"{name}: a tab, which YAML does not allow for indentation")
         return
     job = yaml.safe_load(text)
-    spec = job["spec"]
-    assert job["kind"] == "Job" and spec["completionMode"] == "Indexed", name
-    command = " ".join(spec["template"]["spec"]["containers"][0]["args"])
-    for needed in ("JOB_COMPLETION_INDEX", "--skip-existing", "--report", f"/{spec['completions']}"):
+    job_body = job["spec"]
+    assert job["kind"] == "Job" and job_body["completionMode"] == "Indexed", name
+    command = " ".join(job_body["template"]["spec"]["containers"][0]["args"])
+    for needed in ("JOB_COMPLETION_INDEX", "--skip-existing", "--report", f"/{job_body['completions']}"):
         assert needed in command, f"{name}: the command has no {needed}"
 
 
