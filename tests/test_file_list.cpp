@@ -3,11 +3,13 @@
 
 #include "MainFormFixture.h"
 
+#include "FileDialogDriver.h"
 #include "FileListItem.h"
 #include "FileMask.h"
 #include "ImageButton.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -513,6 +516,33 @@ TEST_F(FileListTest, AddDialogKeepsTheMidEntryAndStartsWithEverySong)
     EXPECT_EQ(dialog.nameFilters().size(), 2);
     EXPECT_TRUE(dialog.selectedNameFilter().startsWith("MIDI Songs"))
         << dialog.selectedNameFilter().toStdString();
+}
+
+// The real dialog, driven by mouse: a folder and a file selected together, then Open.
+TEST_F(FileListTest, AddDialogTakesASelectedFolderWithItsSongsAndAFile)
+{
+    QDir(files.path()).mkpath("tree/sub");
+    Write("tree/one.KAR", 1);
+    Write("tree/sub/two.Midi", 2);
+    Write("tree/notes.txt", 3);
+    TMainForm& window = Create();
+    window.OpenDialog.InitialDir = files.path();
+    quenbrook::OpenDialogHook() = quenbrook::ShowOpenDialog;
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const FileDialogDriver user(*dialog);
+        user.Select({"c.midi", "tree"});
+        user.ClickOpen();
+        driven = true;
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    window.btnAddFiles->click();
+    EXPECT_TRUE(driven);
+    EXPECT_EQ(Names(), (QStringList{"one.KAR", "two.Midi", "c.midi"}));
+    EXPECT_TRUE(messageBoxes.empty());
 }
 
 TEST_F(FileListTest, ManySkippedFilesAreCountedAfterTheFirstFifteen)

@@ -1,7 +1,12 @@
-// The Add dialog's filter: every letter case of its masks is shown, and the description reads as written.
+// The Add dialog: its filter shows every letter case of its masks and the description as written; Open
+// takes folders as well as files, while double-clicking a folder or typing its name still goes there.
 // GTK's native dialog is tested under Xvfb by test_gtk_open_dialog.cpp.
 
+#include "FileDialogDriver.h"
+#include "FilesAndFoldersDialog.h"
 #include "SongFolder.h"
+
+#include <QDir>
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -9,6 +14,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -55,5 +63,87 @@ TEST(AddDialog, QtDialogShowsEveryLetterCaseUnderTheDescription)
     EXPECT_TRUE(QTest::qWaitFor(listed, 10000)) << QStringList(shown.values()).join(' ').toStdString();
     dialog.reject();
 }
+
+// What the user does in the dialog, and where it leaves the dialog: accepted with the chosen names, or
+// still open in the folder named.
+struct UseRow
+{
+    const char* name;
+    std::function<void(const FileDialogDriver&)> use;
+    std::optional<QStringList> chosen; // nothing: the dialog is still open
+    QString folderShown;               // while it is open, relative to the song folder
+};
+
+void PrintTo(const UseRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class DialogUseTable : public ::testing::TestWithParam<UseRow>
+{
+};
+
+TEST_P(DialogUseTable, FoldersAreChosenByOpenAndEnteredByDoubleClickOrName)
+{
+    SongFolder songs;
+    QDir(songs.Path()).mkpath(QStringLiteral("sub/inner"));
+    quenbrook::TFilesAndFoldersDialog dialog;
+    quenbrook::ConfigureFileDialog(dialog, SongFolder::Design());
+    dialog.setDirectory(songs.Path());
+    dialog.show();
+
+    GetParam().use(FileDialogDriver(dialog));
+    if (const auto& chosen = GetParam().chosen) {
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+        QStringList expected;
+        for (const QString& name : *chosen)
+            expected << QDir(songs.Path()).filePath(name);
+        EXPECT_EQ(dialog.ChosenPaths().join('\n').toStdString(), expected.join('\n').toStdString());
+    } else {
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.directory().absolutePath().toStdString(),
+                  QDir(songs.Path()).filePath(GetParam().folderShown).toStdString());
+        dialog.reject();
+    }
+}
+
+using User = const FileDialogDriver&;
+
+const UseRow UseRows[] = {
+    // Chosen in the order shown: folders first.
+    {"FolderAndFilesByOpen",
+     [](User user) {
+         user.Select({"c.Mid", "sub", "a.mid"});
+         user.ClickOpen();
+     },
+     QStringList{"sub", "a.mid", "c.Mid"},
+     {}},
+    {"FolderAloneByOpen",
+     [](User user) {
+         user.Select({"sub"});
+         user.ClickOpen();
+     },
+     QStringList{"sub"},
+     {}},
+    {"FilesAloneByOpen",
+     [](User user) {
+         user.Select({"B.MID", "a.mid"});
+         user.ClickOpen();
+     },
+     QStringList{"B.MID", "a.mid"},
+     {}},
+    {"DoubleClickOnAFolderEntersIt", [](User user) { user.DoubleClick("sub"); }, std::nullopt, "sub"},
+    // Typing a name selects its entry; a folder of the folder shown, typed, is still entered.
+    {"TypedFolderIsEntered",
+     [](User user) {
+         user.Select({"a.mid"});
+         user.Type("sub");
+     },
+     std::nullopt, "sub"},
+    {"TypedPathIsEntered", [](User user) { user.Type("sub/inner"); }, std::nullopt, "sub/inner"},
+};
+
+INSTANTIATE_TEST_SUITE_P(AddDialog, DialogUseTable, ::testing::ValuesIn(UseRows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "OpenDialog.h"
 
+#include "FilesAndFoldersDialog.h"
+
 #include <QDir>
-#include <QFileDialog>
 
 namespace quenbrook {
 namespace {
@@ -10,22 +11,22 @@ namespace {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
 constexpr bool DialogsCompareCase = true;
 #else
-constexpr bool DialogsCompareCase = true;
+constexpr bool DialogsCompareCase = false;
 #endif
 
-std::optional<QStringList> ExecFileDialog(QWidget* owner, const TOpenDialog& design)
+} // namespace
+
+std::optional<QStringList> ShowOpenDialog(QWidget* owner, const TOpenDialog& design)
 {
-    QFileDialog dialog(owner);
+    TFilesAndFoldersDialog dialog(owner);
     ConfigureFileDialog(dialog, design);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     QStringList paths;
-    for (const QString& path : dialog.selectedFiles())
+    for (const QString& path : dialog.ChosenPaths())
         paths << QDir::toNativeSeparators(path);
     return paths;
 }
-
-} // namespace
 
 QString CaseInsensitiveMask(const QString& mask)
 {
@@ -83,7 +84,7 @@ void ConfigureFileDialog(QFileDialog& dialog, const TOpenDialog& design)
 
 OpenDialogFunction& OpenDialogHook()
 {
-    static OpenDialogFunction hook = ExecFileDialog;
+    static OpenDialogFunction hook = ShowOpenDialog;
     return hook;
 }
 

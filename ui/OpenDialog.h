@@ -13,7 +13,7 @@ class QWidget;
 
 namespace quenbrook {
 
-// The Add dialog's design: a multi-select, resizable file-open dialog that only returns existing files.
+// The Add dialog's design: a multi-select, resizable open dialog that returns existing files and folders.
 struct TOpenDialog
 {
     QString Title = QCoreApplication::translate("TOpenDialog", "Add Files");
@@ -41,8 +41,11 @@ QString CaseInsensitiveMask(const QString& mask);
 // Gives `dialog` the design's title, mode, options and filter.
 void ConfigureFileDialog(QFileDialog& dialog, const TOpenDialog& design);
 
-// Shows the dialog owned by `owner`; the chosen full paths in the dialog's order, or nothing on Cancel.
-// Tests replace it to choose files without a dialog.
+// Shows the dialog owned by `owner`, Qt's own on every desktop (TFilesAndFoldersDialog); the chosen full
+// paths of files and folders in the dialog's order, or nothing on Cancel.
+std::optional<QStringList> ShowOpenDialog(QWidget* owner, const TOpenDialog& design);
+
+// What the Add button calls: ShowOpenDialog. Tests replace it to choose files without a dialog.
 using OpenDialogFunction =
     std::function<std::optional<QStringList>(QWidget* owner, const TOpenDialog& dialog)>;
 OpenDialogFunction& OpenDialogHook();
