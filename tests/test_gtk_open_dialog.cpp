@@ -5,7 +5,11 @@
 // GTK is not linked in: its functions are taken from the copy the platform theme loaded, and the filter
 // the chooser holds is asked directly which names it lets through, as the chooser asks it for each file.
 
+#include "FileDialogDriver.h"
+#include "FilesAndFoldersDialog.h"
 #include "SongFolder.h"
+
+#include <QDir>
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -104,6 +108,32 @@ TEST(GtkAddDialog, ShowsEveryLetterCase)
         EXPECT_EQ(gtk.filter(filters[0], &file) != 0, SongFolder::Songs().contains(name)) << name;
     }
     dialog.reject();
+}
+
+// The program's own Add dialog stays Qt's under GTK's theme: a native chooser could not return folders.
+TEST(GtkAddDialog, AddDialogIsQtsOwnAndTakesFolders)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        GTEST_SKIP() << "needs an X display: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+
+    SongFolder songs;
+    QDir(songs.Path()).mkdir(QStringLiteral("sub"));
+    quenbrook::TFilesAndFoldersDialog dialog;
+    quenbrook::ConfigureFileDialog(dialog, SongFolder::Design());
+    dialog.setDirectory(songs.Path());
+    dialog.show();
+
+    const FileDialogDriver user(dialog);
+    user.Select({"sub", "a.mid"});
+    const Gtk gtk = Gtk::Loaded();
+    if (gtk.Complete()) {
+        EXPECT_TRUE(gtk.ChooserFilters().empty()) << "a native GTK file chooser opened";
+    }
+    user.ClickOpen();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.ChosenPaths().join(' ').toStdString(),
+              QDir(songs.Path()).filePath("sub").toStdString() + ' ' +
+                  QDir(songs.Path()).filePath("a.mid").toStdString());
 }
 
 } // namespace
