@@ -1,6 +1,7 @@
-// The Add dialog as GNOME users get it: Qt's GTK 3 platform theme hands the filter to GTK's native file
-// chooser, whose patterns compare letter case. Run under Xvfb with QT_QPA_PLATFORMTHEME=gtk3; where there
-// is no X display or the theme is not installed, the test is skipped and says why.
+// The Add dialog under Qt's GTK 3 platform theme, as GNOME users run it: the program's dialog stays Qt's
+// own, and a file dialog given its filter but left native (GTK's chooser, whose patterns compare letter
+// case) still shows every case. Run under Xvfb with QT_QPA_PLATFORMTHEME=gtk3; where there is no X display
+// or the theme is not installed, the tests skip themselves and say why.
 //
 // GTK is not linked in: its functions are taken from the copy the platform theme loaded, and the filter
 // the chooser holds is asked directly which names it lets through, as the chooser asks it for each file.

@@ -1,16 +1,22 @@
-// The pictures of docs/: the Settings dialog and the completion message with its details. Skipped unless
+// The pictures of docs/: the Settings dialog, the Add dialog with a folder and songs selected, and the
+// completion message with its details. Skipped unless
 // QUENBROOK_SCREENSHOT_DIR names the folder to write them to; scripts/screenshots runs it under Xvfb at
 // scale 1 and 2.
 
 #include "MainFormFixture.h"
 
 #include "BatchDetails.h"
+#include "FileDialogDriver.h"
+#include "FilesAndFoldersDialog.h"
 #include "MessageBox.h"
 #include "SettingsForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdlib>
@@ -52,6 +58,25 @@ TEST_F(Screenshots, SettingsDialog)
     settings.SoundFont = QStringLiteral(QUENBROOK_SMALL_SOUNDFONT);
     quenbrook::TSettingsForm form(nullptr, settings, window.GetAppPath());
     Save(form, "settings-dialog");
+}
+
+TEST_F(Screenshots, AddDialog)
+{
+    quenbrook::TMainForm& window = Create();
+    QTemporaryDir home;
+    const QDir songs(home.filePath("Songs"));
+    songs.mkpath("Soundtracks");
+    songs.mkpath("Karaoke");
+    for (const char* name : {"Canon in D.mid", "Gymnopedie No1.MID", "Maple Leaf Rag.midi", "Blue Moon.kar",
+                             "Greensleeves.rmi", "notes.txt"})
+        QFile(songs.filePath(name)).open(QIODevice::WriteOnly);
+    quenbrook::TFilesAndFoldersDialog dialog;
+    quenbrook::ConfigureFileDialog(dialog, window.OpenDialog);
+    dialog.setDirectory(songs.path());
+    dialog.resize(640, 400);
+    dialog.show();
+    FileDialogDriver(dialog).Select({"Soundtracks", "Canon in D.mid", "Maple Leaf Rag.midi"});
+    Save(dialog, "add-dialog");
 }
 
 TEST_F(Screenshots, CompletionDetails)
