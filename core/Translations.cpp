@@ -8,7 +8,7 @@
 
 namespace quenbrook {
 
-void InstallTranslators(QCoreApplication& application)
+void InstallTranslators(QCoreApplication& application, const QString& catalogue)
 {
     const QLocale locale;
     // Installed programs find their translations under share/, a build tree beside the executable.
@@ -17,7 +17,7 @@ void InstallTranslators(QCoreApplication& application)
                                 programDir + QStringLiteral("/translations")};
     for (const QString& place : places) {
         auto* own = new QTranslator(&application);
-        if (own->load(locale, QStringLiteral("quenbrook"), QStringLiteral("_"), QDir::cleanPath(place))) {
+        if (own->load(locale, catalogue, QStringLiteral("_"), QDir::cleanPath(place))) {
             QCoreApplication::installTranslator(own);
             break;
         }
