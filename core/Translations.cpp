@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace quenbrook {
 
 void InstallTranslators(QCoreApplication& application, const QString& catalogue)
@@ -29,6 +32,18 @@ void InstallTranslators(QCoreApplication& application, const QString& catalogue)
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+}
+
+bool MessagesLocaleIsC()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0')
+            continue;
+        const std::string_view name(value);
+        return name == "C" || name == "POSIX" || name.starts_with("C.");
+    }
+    return true;
 }
 
 } // namespace quenbrook

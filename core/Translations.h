@@ -11,4 +11,8 @@ namespace quenbrook {
 // written.
 void InstallTranslators(QCoreApplication& application, const QString& catalogue);
 
+// Whether the locale for messages (LC_ALL, else LC_MESSAGES, else LANG) is C or POSIX, C.UTF-8 included,
+// or not set at all. gettext then ignores LANGUAGE and speaks English; Qt does not.
+bool MessagesLocaleIsC();
+
 } // namespace quenbrook

@@ -153,7 +153,10 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("quenbrook-convert");
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENBROOK_VERSION));
-    InstallTranslators(application, QStringLiteral("quenbrook-convert"));
+    // Scripts set LC_ALL=C to read the output: as with the system's other tools, a LANGUAGE list from the
+    // desktop session does not override that.
+    if (!MessagesLocaleIsC())
+        InstallTranslators(application, QStringLiteral("quenbrook-convert"));
 
     CatchStopSignals();
     CommandLine line;
