@@ -17,35 +17,35 @@
     </message>
     <message>
         <source>%1 needs a whole number from %2 to %3, not &quot;%4&quot;</source>
-        <translation>%1 braucht eine ganze Zahl von %2 bis %3, nicht „%4“</translation>
+        <translation>%1 erwartet eine ganze Zahl von %2 bis %3, nicht „%4“</translation>
     </message>
     <message>
         <source>%1 needs a number of seconds above 0, not &quot;%2&quot;</source>
-        <translation>%1 braucht eine Anzahl Sekunden über 0, nicht „%2“</translation>
+        <translation>%1 erwartet eine Anzahl Sekunden über 0, nicht „%2“</translation>
     </message>
     <message>
         <source>%1 needs a number of seconds from 0 to %2, not &quot;%3&quot;</source>
-        <translation>%1 braucht eine Anzahl Sekunden von 0 bis %2, nicht „%3“</translation>
+        <translation>%1 erwartet eine Anzahl Sekunden von 0 bis %2, nicht „%3“</translation>
     </message>
     <message>
         <source>--loudness needs a loudness from -30 to -9 (LUFS) or &quot;off&quot;, not &quot;%1&quot;</source>
-        <translation>--loudness braucht eine Lautheit von -30 bis -9 (LUFS) oder „off“, nicht „%1“</translation>
+        <translation>--loudness erwartet eine Lautheit von -30 bis -9 (LUFS) oder „off“, nicht „%1“</translation>
     </message>
     <message>
         <source>--soundfont needs a file name</source>
-        <translation>--soundfont braucht einen Dateinamen</translation>
+        <translation>--soundfont erwartet einen Dateinamen</translation>
     </message>
     <message>
         <source>--files-from needs a file name (&quot;-&quot; for standard input)</source>
-        <translation>--files-from braucht einen Dateinamen („-“ für die Standardeingabe)</translation>
+        <translation>--files-from erwartet einen Dateinamen („-“ für die Standardeingabe)</translation>
     </message>
     <message>
         <source>--bitrate takes 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256 or 320, not %1</source>
-        <translation>--bitrate nimmt 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256 oder 320, nicht %1</translation>
+        <translation>--bitrate erlaubt 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256 oder 320, nicht %1</translation>
     </message>
     <message>
         <source>give either --vbr or --bitrate, once</source>
-        <translation>entweder --vbr oder --bitrate angeben, einmal</translation>
+        <translation>nur eines von --vbr und --bitrate angeben, und nur einmal</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
@@ -53,11 +53,11 @@
     </message>
     <message>
         <source>%1 takes no value</source>
-        <translation>%1 nimmt keinen Wert</translation>
+        <translation>%1 erwartet keinen Wert</translation>
     </message>
     <message>
         <source>%1 needs a value</source>
-        <translation>%1 braucht einen Wert</translation>
+        <translation>%1 erwartet einen Wert</translation>
     </message>
     <message>
         <source>Usage: quenbrook-convert [options] FILE|FOLDER...</source>
@@ -153,11 +153,11 @@
                           einfachen oder einem nummerierten Namen, als fertig aus dieser Quelle
                           markiert); eine abgebrochene MP3-Datei wird unter dem nächsten freien Namen
                           neu umgewandelt.
-  --report &lt;file&gt;         Für jede Datei, sobald sie endet, eine JSON-Zeile an &lt;file&gt; anfügen: source,
-                          destination, status (converted, skipped, failed, cancelled), reason,
-                          warnings, Sekunden Audio, Echtzeit- und CPU-Sekunden, Lautheit, Spitze,
-                          SoundFont („-“: Standardausgabe, anstelle der Zeilen „Quelle -&gt; Ziel“).
-  --shard &lt;k&gt;/&lt;n&gt;         Nur Teil k von n umwandeln (ab 1 gezählt): ein fester Hash des Pfads jeder
+  --report &lt;file&gt;         Für jede Datei, sobald sie fertig ist, eine JSON-Zeile an &lt;file&gt; anfügen:
+                          source, destination, status (converted, skipped, failed, cancelled),
+                          reason, warnings, Sekunden Audio, Echtzeit- und CPU-Sekunden, Lautheit,
+                          Spitze, SoundFont („-“: Standardausgabe, anstelle der Zeilen „Quelle -&gt; Ziel“).
+  --shard &lt;k&gt;/&lt;n&gt;         Nur Teil k von n umwandeln (ab 1 gezählt): Ein fester Hash des Pfads jeder
                           Quelle, relativ zum Ordner oder zur Liste, aus der sie stammt, wählt ihren
                           Teil, sodass n Läufe über dieselben Eingaben getrennte Mengen umwandeln,
                           die zusammen alles ergeben.
@@ -174,21 +174,22 @@
         <source>Inputs: a folder converts every MIDI file under it, recursively. A file named directly is converted
 when its name ends in .mid, .midi, .kar or .rmi (any case) or its content is MIDI. A file named twice,
 by any spelling, is converted once.</source>
-        <translation>Eingaben: ein Ordner wandelt jede MIDI-Datei darunter um, rekursiv. Eine direkt genannte Datei wird
+        <translation>Eingaben: Ein Ordner wandelt jede MIDI-Datei darunter um, rekursiv. Eine direkt genannte Datei wird
 umgewandelt, wenn ihr Name auf .mid, .midi, .kar oder .rmi endet (Groß- oder Kleinschreibung egal) oder
-ihr Inhalt MIDI ist. Eine zweimal genannte Datei wird einmal umgewandelt, gleich wie sie geschrieben ist.</translation>
+ihr Inhalt MIDI ist. Eine zweimal genannte Datei wird einmal umgewandelt, gleich wie sie geschrieben
+ist.</translation>
     </message>
     <message>
         <source>Names: each MP3 takes its source&apos;s name with .mp3; when that name is taken, (2), (3)... go in front
 of .mp3. Nothing existing is ever overwritten.</source>
-        <translation>Namen: jede MP3-Datei erhält den Namen ihrer Quelle mit .mp3; ist dieser Name vergeben, kommt (2), (3)...
-vor das .mp3. Nichts Vorhandenes wird je überschrieben.</translation>
+        <translation>Namen: Jede MP3-Datei erhält den Namen ihrer Quelle mit .mp3; ist dieser Name vergeben, kommt
+(2), (3)... vor das .mp3. Nichts Vorhandenes wird je überschrieben.</translation>
     </message>
     <message>
         <source>Output: one line &quot;source -&gt; destination&quot; per converted file on standard output; progress, errors
 and the closing summary on standard error. Control characters and bytes that are not UTF-8 in names
 are printed as backslash escapes.</source>
-        <translation>Ausgabe: eine Zeile „Quelle -&gt; Ziel“ je umgewandelter Datei auf der Standardausgabe; Fortschritt,
+        <translation>Ausgabe: Eine Zeile „Quelle -&gt; Ziel“ je umgewandelter Datei auf der Standardausgabe; Fortschritt,
 Fehler und die abschließende Zusammenfassung auf der Standardfehlerausgabe. Steuerzeichen und Bytes, die
 kein UTF-8 sind, werden in Namen als Backslash-Escapes ausgegeben.</translation>
     </message>
@@ -233,7 +234,7 @@ zweites Signal hält sofort an.</translation>
     </message>
     <message>
         <source>--output-dir needs a folder name</source>
-        <translation>--output-dir braucht einen Ordnernamen</translation>
+        <translation>--output-dir erwartet einen Ordnernamen</translation>
     </message>
     <message>
         <source>the output folder &quot;%1&quot; does not exist</source>
@@ -253,11 +254,11 @@ zweites Signal hält sofort an.</translation>
     </message>
     <message>
         <source>-0 separates the list of --files-from, which is not given</source>
-        <translation>-0 trennt die Liste von --files-from, das nicht angegeben ist</translation>
+        <translation>-0 trennt die Liste von --files-from, das aber nicht angegeben ist</translation>
     </message>
     <message>
         <source>--album brings folders to a loudness, which --loudness off turns off</source>
-        <translation>--album bringt Ordner auf eine Lautheit, die --loudness off abschaltet</translation>
+        <translation>--album braucht die Lautheitsanpassung, die --loudness off abschaltet</translation>
     </message>
     <message>
         <source>overall (%1 of %2 files done)</source>
@@ -301,7 +302,7 @@ zweites Signal hält sofort an.</translation>
     </message>
     <message>
         <source>--shard needs K/N, shard K of N counted from 1 (as 3/8), not &quot;%1&quot;</source>
-        <translation>--shard braucht K/N, Teil K von N ab 1 gezählt (etwa 3/8), nicht „%1“</translation>
+        <translation>--shard erwartet K/N, Teil K von N ab 1 gezählt (etwa 3/8), nicht „%1“</translation>
     </message>
     <message>
         <source>--shard %1: K must be from 1 to N, and N from 1 to %2</source>

@@ -104,8 +104,8 @@
   -j, --jobs &lt;n&gt;          Convertir &lt;n&gt; fichiers à la fois (par défaut : le nombre de cœurs).
   --soundfont &lt;file&gt;      Faire le rendu avec la SoundFont &lt;file&gt; (par défaut : midi.sf2 à côté de ce
                           programme, sinon la SoundFont General MIDI du système).
-  --vbr &lt;n&gt;               Débit variable de qualité &lt;n&gt;, de 0 (meilleure) à 9 (plus petit) ; 5 par
-                          défaut.
+  --vbr &lt;n&gt;               Débit variable de qualité &lt;n&gt;, de 0 (meilleure qualité) à 9 (fichier le
+                          plus petit) ; 5 par défaut.
   --bitrate &lt;kbps&gt;        Débit constant à la place : 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
                           224, 256 ou 320 kbit/s.
   --files-from &lt;file&gt;     Convertir aussi les fichiers et dossiers listés dans &lt;file&gt;, un par ligne
@@ -275,11 +275,11 @@ immédiatement.</translation>
     </message>
     <message>
         <source>stopped before any music was written</source>
-        <translation>arrêté avant que la musique soit écrite</translation>
+        <translation>arrêté avant d’avoir écrit de la musique</translation>
     </message>
     <message>
         <source>stopped at %1 of %2; the music so far is in %3</source>
-        <translation>arrêté à %1 sur %2 ; la musique jusque-là est dans %3</translation>
+        <translation>arrêté à %1 sur %2 ; la musique convertie jusque-là est dans %3</translation>
     </message>
     <message>
         <source>not started</source>
