@@ -80,7 +80,7 @@ TEST_F(TranslationChild, PrintsTheWindowsTexts)
 {
     if (std::getenv(ChildVariable) == nullptr)
         GTEST_SKIP() << "runs as a child of the locale tests";
-    quenbrook::InstallTranslators(*QCoreApplication::instance());
+    quenbrook::InstallTranslators(*QCoreApplication::instance(), QStringLiteral("quenbrook"));
     quenbrook::TMainForm& window = Create();
     std::printf("add=%s\nconvert=%s\n", window.btnAddFiles->text().toUtf8().constData(),
                 window.btnConvert->text().toUtf8().constData());

@@ -12,7 +12,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // Every window and box of the program carries the program's icon, also those shown before the main
     // window and those without an owner.
     setWindowIcon(ApplicationIcon());
-    InstallTranslators(*this);
+    InstallTranslators(*this, QStringLiteral("quenbrook"));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

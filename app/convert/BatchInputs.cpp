@@ -1,6 +1,9 @@
 #include "BatchInputs.h"
 
 #include "FilePaths.h"
+#include "UserText.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <array>
@@ -111,7 +114,9 @@ void BatchInputs::AddListedIn(const std::string& listPath, bool nulSeparated)
 {
     std::FILE* in = listPath == "-" ? stdin : std::fopen(listPath.c_str(), "rbe");
     if (in == nullptr)
-        throw std::runtime_error("cannot read the list \"" + listPath + "\": " + std::strerror(errno));
+        throw std::runtime_error(
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "cannot read the list \"%1\": %2"),
+                     {listPath, std::strerror(errno)}));
     errno = 0;
     std::string text = ReadAll(in);
     const bool failed = std::ferror(in) != 0;
@@ -119,8 +124,11 @@ void BatchInputs::AddListedIn(const std::string& listPath, bool nulSeparated)
     if (in != stdin)
         std::fclose(in);
     if (failed)
-        throw std::runtime_error("cannot read the list \"" + listPath + "\": " +
-                                 (readError == EISDIR ? "it is a folder" : std::strerror(readError)));
+        throw std::runtime_error(
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "cannot read the list \"%1\": %2"),
+                     {listPath, readError == EISDIR
+                                    ? UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "it is a folder"))
+                                    : std::string(std::strerror(readError))}));
     // Editors on Windows begin UTF-8 text with a byte-order mark; it is no part of the first name.
     if (text.rfind("\xEF\xBB\xBF", 0) == 0)
         text.erase(0, 3);

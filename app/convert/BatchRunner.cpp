@@ -6,6 +6,9 @@
 #include "LoudnessMeter.h"
 #include "Mp3TagWriter.h"
 #include "NormalisingGain.h"
+#include "UserText.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cerrno>
@@ -179,7 +182,9 @@ void BatchRunner::TagAlbums()
             try {
                 WriteMp3Tag(song.tag.destination, song.tag.tags, replayGain, song.tag.file);
             } catch (const std::exception& error) {
-                albumTagProblems_.push_back(song.tag.destination + ": the MP3 has no tags: " + error.what());
+                albumTagProblems_.push_back(
+                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1: the MP3 has no tags: %2"),
+                             {song.tag.destination, error.what()}));
             }
         }
     }

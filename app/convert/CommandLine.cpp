@@ -1,5 +1,9 @@
 #include "CommandLine.h"
 
+#include "UserText.h"
+
+#include <QtGlobal>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -17,8 +21,9 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
-        throw UsageError(option + " needs a whole number from " + std::to_string(low) + " to " +
-                         std::to_string(high) + ", not \"" + text + "\"");
+        throw UsageError(UserText(
+            QT_TRANSLATE_NOOP("quenbrook-convert", "%1 needs a whole number from %2 to %3, not \"%4\""),
+            {option, std::to_string(low), std::to_string(high), text}));
     return value;
 }
 
@@ -28,7 +33,9 @@ double Seconds(const std::string& option, const std::string& text)
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !(value > 0) || value > 1e9)
-        throw UsageError(option + " needs a number of seconds above 0, not \"" + text + "\"");
+        throw UsageError(UserText(
+            QT_TRANSLATE_NOOP("quenbrook-convert", "%1 needs a number of seconds above 0, not \"%2\""),
+            {option, text}));
     return value;
 }
 
@@ -38,8 +45,9 @@ double SecondsUpTo(const std::string& option, const std::string& text, double hi
     double value = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !(value >= 0 && value <= high))
-        throw UsageError(option + " needs a number of seconds from 0 to " + std::to_string(int(high)) +
-                         ", not \"" + text + "\"");
+        throw UsageError(UserText(
+            QT_TRANSLATE_NOOP("quenbrook-convert", "%1 needs a number of seconds from 0 to %2, not \"%3\""),
+            {option, std::to_string(int(high)), text}));
     return value;
 }
 
@@ -51,8 +59,10 @@ std::optional<double> LoudnessTarget(const std::string& text)
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !(value >= -30.0 && value <= -9.0))
-        throw UsageError("--loudness needs a loudness from -30 to -9 (LUFS) or \"off\", not \"" + text +
-                         "\"");
+        throw UsageError(UserText(
+            QT_TRANSLATE_NOOP("quenbrook-convert",
+                              "--loudness needs a loudness from -30 to -9 (LUFS) or \"off\", not \"%1\""),
+            {text}));
     return value;
 }
 
@@ -77,7 +87,8 @@ const std::vector<Option>& Options()
         {0, "soundfont", true,
          [](CommandLine& c, const std::string& v) {
              if (v.empty())
-                 throw UsageError("--soundfont needs a file name");
+                 throw UsageError(
+                     UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "--soundfont needs a file name")));
              c.soundFont = v;
          }},
         {'q', "quiet", false, [](CommandLine& c, const std::string&) { c.quiet = true; }},
@@ -86,7 +97,8 @@ const std::vector<Option>& Options()
         {0, "files-from", true,
          [](CommandLine& c, const std::string& v) {
              if (v.empty())
-                 throw UsageError("--files-from needs a file name (\"-\" for standard input)");
+                 throw UsageError(UserText(QT_TRANSLATE_NOOP(
+                     "quenbrook-convert", "--files-from needs a file name (\"-\" for standard input)")));
              c.hasFilesFrom = true;
              c.filesFrom.push_back(v);
          }},
@@ -99,9 +111,10 @@ const std::vector<Option>& Options()
          [](CommandLine& c, const std::string& v) {
              const int kbps = WholeNumber("--bitrate", v, ConstantBitrates.front(), ConstantBitrates.back());
              if (std::find(ConstantBitrates.begin(), ConstantBitrates.end(), kbps) == ConstantBitrates.end())
-                 throw UsageError("--bitrate takes 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, "
-                                  "256 or 320, not " +
-                                  v);
+                 throw UsageError(UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
+                                                             "--bitrate takes 32, 40, 48, 56, 64, 80, 96, "
+                                                             "112, 128, 160, 192, 224, 256 or 320, not %1"),
+                                           {v}));
              c.encoderOptions = {"-b", std::to_string(kbps)};
          }},
         // Long runs: resume, a report per file, shards, a time limit per song.
@@ -156,7 +169,8 @@ CommandLine ParseCommandLine(int argc, char** argv)
     const auto apply = [&](const Option& option, const std::string& value) {
         if (option.longName == "vbr" || option.longName == "bitrate") {
             if (quality)
-                throw UsageError("give either --vbr or --bitrate, once");
+                throw UsageError(
+                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "give either --vbr or --bitrate, once")));
             quality = true;
         }
         option.apply(line, value);
@@ -173,11 +187,14 @@ CommandLine ParseCommandLine(int argc, char** argv)
             const std::string name = argument.substr(2, equals == std::string::npos ? equals : equals - 2);
             const Option* option = FindLong(name);
             if (option == nullptr)
-                throw UsageError("unknown option \"--" + name + "\"");
+                throw UsageError(
+                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "unknown option \"%1\""), {"--" + name}));
             if (!option->takesValue && equals != std::string::npos)
-                throw UsageError("--" + name + " takes no value");
+                throw UsageError(
+                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1 takes no value"), {"--" + name}));
             if (option->takesValue && equals == std::string::npos && i + 1 >= argc)
-                throw UsageError("--" + name + " needs a value");
+                throw UsageError(
+                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1 needs a value"), {"--" + name}));
             apply(*option, !option->takesValue           ? std::string()
                            : equals != std::string::npos ? argument.substr(equals + 1)
                                                          : std::string(argv[++i]));
@@ -186,7 +203,8 @@ CommandLine ParseCommandLine(int argc, char** argv)
             for (std::size_t at = 1; at < argument.size(); ++at) {
                 const Option* option = FindShort(argument[at]);
                 if (option == nullptr)
-                    throw UsageError(std::string("unknown option \"-") + argument[at] + "\"");
+                    throw UsageError(UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "unknown option \"%1\""),
+                                              {std::string("-") + argument[at]}));
                 if (!option->takesValue) {
                     apply(*option, {});
                     continue;
@@ -195,7 +213,8 @@ CommandLine ParseCommandLine(int argc, char** argv)
                     apply(*option, argument.substr(at + 1));
                 } else {
                     if (i + 1 >= argc)
-                        throw UsageError(std::string("-") + argument[at] + " needs a value");
+                        throw UsageError(UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1 needs a value"),
+                                                  {std::string("-") + argument[at]}));
                     apply(*option, argv[++i]);
                 }
                 break;
@@ -207,11 +226,12 @@ CommandLine ParseCommandLine(int argc, char** argv)
 
 std::string HelpText()
 {
-    return R"(Usage: quenbrook-convert [options] FILE|FOLDER...
-
-Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files.
-
-Options:
+    // One text a section, so that a translation can wrap each its own way; the options stay as they are.
+    const char* const sections[] = {
+        QT_TRANSLATE_NOOP("quenbrook-convert", R"(Usage: quenbrook-convert [options] FILE|FOLDER...)"),
+        QT_TRANSLATE_NOOP("quenbrook-convert",
+                          R"(Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files.)"),
+        QT_TRANSLATE_NOOP("quenbrook-convert", R"(Options:
   -o, --output-dir <dir>  Write every MP3 into <dir> (default: beside each source). A folder named
                           as input has its tree of subfolders recreated under <dir>.
   -j, --jobs <n>          Convert <n> files at a time (default: the number of cores).
@@ -239,9 +259,8 @@ Options:
   --no-embedded           Ignore a SoundFont embedded in an RMID file.
   --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
                           which otherwise renders the song over the chosen SoundFont.
-  -q, --quiet             Print nothing but errors.
-
-Long runs:
+  -q, --quiet             Print nothing but errors.)"),
+        QT_TRANSLATE_NOOP("quenbrook-convert", R"(Long runs:
   --skip-existing         Do not convert a source whose finished MP3 is already there (its plain
                           name or a numbered one, tagged as finished from that source); an MP3 cut
                           short is converted again under the next free name.
@@ -253,37 +272,42 @@ Long runs:
                           relative to the folder or list it came from picks its shard, so n runs
                           over the same inputs convert disjoint sets that together are all.
   --timeout <seconds>     A song whose conversion takes longer fails ("took longer than N s") and
-                          the run goes on (default: no limit).
-
-  -h, --help              Show this help and exit.
-  -v, --version           Show the version and exit.
-
-Inputs: a folder converts every MIDI file under it, recursively. A file named directly is converted
+                          the run goes on (default: no limit).)"),
+        QT_TRANSLATE_NOOP("quenbrook-convert", R"(  -h, --help              Show this help and exit.
+  -v, --version           Show the version and exit.)"),
+        QT_TRANSLATE_NOOP(
+            "quenbrook-convert",
+            R"(Inputs: a folder converts every MIDI file under it, recursively. A file named directly is converted
 when its name ends in .mid, .midi, .kar or .rmi (any case) or its content is MIDI. A file named twice,
-by any spelling, is converted once.
-
-Names: each MP3 takes its source's name with .mp3; when that name is taken, (2), (3)... go in front
-of .mp3. Nothing existing is ever overwritten.
-
-Output: one line "source -> destination" per converted file on standard output; progress, errors
+by any spelling, is converted once.)"),
+        QT_TRANSLATE_NOOP(
+            "quenbrook-convert",
+            R"(Names: each MP3 takes its source's name with .mp3; when that name is taken, (2), (3)... go in front
+of .mp3. Nothing existing is ever overwritten.)"),
+        QT_TRANSLATE_NOOP(
+            "quenbrook-convert",
+            R"(Output: one line "source -> destination" per converted file on standard output; progress, errors
 and the closing summary on standard error. Control characters and bytes that are not UTF-8 in names
-are printed as backslash escapes.
-
-Ctrl-C (SIGINT), SIGTERM or SIGHUP stops the running conversions, which keep the music converted so
-far as a shorter MP3, lists the unfinished files and exits; a second signal stops at once.
-
-Exit status:
+are printed as backslash escapes.)"),
+        QT_TRANSLATE_NOOP(
+            "quenbrook-convert",
+            R"(Ctrl-C (SIGINT), SIGTERM or SIGHUP stops the running conversions, which keep the music converted so
+far as a shorter MP3, lists the unfinished files and exits; a second signal stops at once.)"),
+        QT_TRANSLATE_NOOP("quenbrook-convert", R"(Exit status:
   0    every file was converted (or skipped by --skip-existing)
   1    some file failed
   2    a usage error, or no usable SoundFont
-  130  interrupted by Ctrl-C (128 + the signal: 143 for SIGTERM, 129 for SIGHUP)
-
-Examples:
+  130  interrupted by Ctrl-C (128 + the signal: 143 for SIGTERM, 129 for SIGHUP))"),
+        QT_TRANSLATE_NOOP("quenbrook-convert", R"(Examples:
   quenbrook-convert song.mid
       writes song.mp3 beside song.mid
   quenbrook-convert -o ~/Music/converted --vbr 2 ~/midi
-      converts every MIDI file under ~/midi into the same tree of folders under ~/Music/converted
-)";
+      converts every MIDI file under ~/midi into the same tree of folders under ~/Music/converted)"),
+    };
+    std::string help;
+    for (const char* section : sections)
+        help += (help.empty() ? "" : "\n\n") + UserText(section);
+    return help + "\n";
 }
 
 } // namespace quenbrook::cli

@@ -15,6 +15,8 @@
 #include "RunReport.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
+#include "Translations.h"
+#include "UserText.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -45,7 +47,8 @@ constexpr int ExitBySignal = 128; // plus the signal's number: 130 for Ctrl-C
 
 int ReportUsageError(const std::string& message)
 {
-    std::fprintf(stderr, "quenbrook-convert: %s\nTry 'quenbrook-convert --help'.\n", message.c_str());
+    std::fprintf(stderr, "quenbrook-convert: %s\n%s\n", message.c_str(),
+                 UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "Try 'quenbrook-convert --help'.")).c_str());
     return ExitUsage;
 }
 
@@ -68,6 +71,8 @@ void Prepare(BatchJob& job, const AudioEngineSettings& engine)
 std::atomic<int> firstSignal{0};
 std::atomic<std::int64_t> firstSignalAt{0};
 std::atomic<BatchRunner*> runningBatch{nullptr};
+// Translated before the handlers are set: a handler may not call into Qt.
+std::string stoppedAtOnce;
 
 // timeout(1) sends its signal to the program and again to its process group: the same signal twice within
 // this time is one request, not a second one.
@@ -97,13 +102,14 @@ extern "C" void OnStopSignal(int signal)
         return;
     EncoderProcess::KillAll();
     RemoveUnfinishedTagCopies();
-    static const char message[] = "quenbrook-convert: stopped at once\n";
-    (void)!write(STDERR_FILENO, message, sizeof message - 1);
+    (void)!write(STDERR_FILENO, stoppedAtOnce.data(), stoppedAtOnce.size());
     _exit(ExitBySignal + signal);
 }
 
 void CatchStopSignals()
 {
+    stoppedAtOnce =
+        "quenbrook-convert: " + UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "stopped at once")) + "\n";
     struct sigaction action
     {
     };
@@ -121,15 +127,22 @@ void CatchStopSignals()
 std::string OutputFolderProblem(const std::string& path)
 {
     if (path.empty())
-        return "--output-dir needs a folder name";
-    const std::string name = "the output folder \"" + EscapedName(path) + "\"";
+        return UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "--output-dir needs a folder name"));
+    const std::string name = EscapedName(path);
     struct stat info
     {
     };
     if (stat(path.c_str(), &info) != 0)
-        return errno == ENOENT ? name + " does not exist" : name + ": " + std::strerror(errno);
+        return errno == ENOENT
+                   ? UserText(
+                         QT_TRANSLATE_NOOP("quenbrook-convert", "the output folder \"%1\" does not exist"),
+                         {name})
+                   : UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "the output folder \"%1\": %2"),
+                              {name, std::strerror(errno)});
     if (!S_ISDIR(info.st_mode))
-        return name + " is a file, not a folder";
+        return UserText(
+            QT_TRANSLATE_NOOP("quenbrook-convert", "the output folder \"%1\" is a file, not a folder"),
+            {name});
     return {};
 }
 
@@ -140,6 +153,10 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName("quenbrook-convert");
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENBROOK_VERSION));
+    // Scripts set LC_ALL=C to read the output: as with the system's other tools, a LANGUAGE list from the
+    // desktop session does not override that.
+    if (!MessagesLocaleIsC())
+        InstallTranslators(application, QStringLiteral("quenbrook-convert"));
 
     CatchStopSignals();
     CommandLine line;
@@ -157,9 +174,10 @@ int main(int argc, char* argv[])
         return ExitConverted;
     }
     if (line.inputs.empty() && !line.hasFilesFrom)
-        return ReportUsageError("no files to convert");
+        return ReportUsageError(UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "no files to convert")));
     if (line.nulSeparated && !line.hasFilesFrom)
-        return ReportUsageError("-0 separates the list of --files-from, which is not given");
+        return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
+            "quenbrook-convert", "-0 separates the list of --files-from, which is not given")));
 
     const std::string appPath = QCoreApplication::applicationDirPath().toStdString() + "/";
     BatchOptions options;
@@ -182,7 +200,8 @@ int main(int argc, char* argv[])
     options.engine.sidecarSoundFonts = line.sidecarSoundFonts;
     options.engine.loudnessTarget = line.loudness;
     if (line.album && !line.loudness)
-        return ReportUsageError("--album brings folders to a loudness, which --loudness off turns off");
+        return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
+            "quenbrook-convert", "--album brings folders to a loudness, which --loudness off turns off")));
     options.album = line.album;
     if (line.hasOutputFolder) {
         const std::string problem = OutputFolderProblem(line.outputFolder);

@@ -1,6 +1,9 @@
 #include "ProgressDisplay.h"
 
 #include "EscapedName.h"
+#include "UserText.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -102,10 +105,10 @@ void ProgressDisplay::Refresh(const std::deque<BatchJob>& jobs)
             ++finished;
         }
     }
-    char overall[96];
-    std::snprintf(overall, sizeof overall, "%4d%%  overall (%zu of %zu files done)", OverallPercent(jobs),
-                  finished, jobs.size());
-    draw(overall);
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%4d%%  ", OverallPercent(jobs));
+    draw(percent + UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "overall (%1 of %2 files done)"),
+                            {std::to_string(finished), std::to_string(jobs.size())}));
     std::fflush(status_);
 }
 
@@ -121,8 +124,10 @@ void ProgressDisplay::Finished(const BatchJob& job)
         std::fprintf(status_, "%s: %s: %s\n", Program, EscapedName(job.source).c_str(),
                      EscapedName(job.error).c_str());
     } else if (job.state == BatchJob::State::Skipped && !quiet_) {
-        std::fprintf(status_, "%s: %s: already converted: %s\n", Program, EscapedName(job.source).c_str(),
-                     EscapedName(job.destination).c_str());
+        std::fprintf(status_, "%s: %s: %s\n", Program, EscapedName(job.source).c_str(),
+                     UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "already converted: %1"),
+                              {EscapedName(job.destination)})
+                         .c_str());
     } else if (job.state == BatchJob::State::Converted && !quiet_ && results_ != nullptr) {
         std::fprintf(results_, "%s -> %s\n", EscapedName(job.source).c_str(),
                      EscapedName(job.destination).c_str());
@@ -134,21 +139,31 @@ void ProgressDisplay::Finished(const BatchJob& job)
 void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
 {
     Erase();
-    std::fprintf(status_, "%s: interrupted; these files were not converted:\n", Program);
+    std::fprintf(
+        status_, "%s: %s\n", Program,
+        UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "interrupted; these files were not converted:"))
+            .c_str());
     for (const BatchJob& job : jobs) {
         const std::string source = EscapedName(job.source);
         switch (job.state.load()) {
         case BatchJob::State::Interrupted:
             if (job.destination.empty())
-                std::fprintf(status_, "  %s: stopped before any music was written\n", source.c_str());
+                std::fprintf(
+                    status_, "  %s: %s\n", source.c_str(),
+                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "stopped before any music was written"))
+                        .c_str());
             else
-                std::fprintf(status_, "  %s: stopped at %s of %s; the music so far is in %s\n",
-                             source.c_str(), AudioTime(job.position.load()).c_str(),
-                             AudioTime(job.size.load()).c_str(), EscapedName(job.destination).c_str());
+                std::fprintf(status_, "  %s: %s\n", source.c_str(),
+                             UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
+                                                        "stopped at %1 of %2; the music so far is in %3"),
+                                      {AudioTime(job.position.load()), AudioTime(job.size.load()),
+                                       EscapedName(job.destination)})
+                                 .c_str());
             break;
         case BatchJob::State::Waiting:
         case BatchJob::State::Running:
-            std::fprintf(status_, "  %s: not started\n", source.c_str());
+            std::fprintf(status_, "  %s: %s\n", source.c_str(),
+                         UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "not started")).c_str());
             break;
         case BatchJob::State::Converted:
         case BatchJob::State::Failed:
@@ -169,9 +184,17 @@ void ProgressDisplay::Summary(const std::deque<BatchJob>& jobs, double seconds)
                              [state](const BatchJob& job) { return job.state == state; });
     };
     const auto skipped = count(BatchJob::State::Skipped);
-    std::fprintf(status_, "%td converted, %s%td failed, %.1f s\n", count(BatchJob::State::Converted),
-                 skipped > 0 ? (std::to_string(skipped) + " skipped, ").c_str() : "",
-                 count(BatchJob::State::Failed), seconds);
+    char duration[32];
+    std::snprintf(duration, sizeof duration, "%.1f", seconds);
+    const std::string converted = std::to_string(count(BatchJob::State::Converted));
+    const std::string failed = std::to_string(count(BatchJob::State::Failed));
+    const std::string summary =
+        skipped > 0
+            ? UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1 converted, %2 skipped, %3 failed, %4 s"),
+                       {converted, std::to_string(skipped), failed, duration})
+            : UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1 converted, %2 failed, %3 s"),
+                       {converted, failed, duration});
+    std::fprintf(status_, "%s\n", summary.c_str());
     std::fflush(status_);
 }
 

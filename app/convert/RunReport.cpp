@@ -1,5 +1,9 @@
 #include "RunReport.h"
 
+#include "UserText.h"
+
+#include <QtGlobal>
+
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
@@ -95,7 +99,9 @@ RunReport::RunReport(const std::string& path, std::string soundFont) : soundFont
     }
     fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd_ < 0)
-        throw std::runtime_error("cannot open the report \"" + path + "\": " + std::strerror(errno));
+        throw std::runtime_error(
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "cannot open the report \"%1\": %2"),
+                     {path, std::strerror(errno)}));
     ownsFd_ = true;
 }
 
@@ -131,7 +137,8 @@ bool RunReport::WriteLine(const std::string& text)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0) {
-            error_ = std::string("cannot write the report: ") + std::strerror(errno);
+            error_ = UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "cannot write the report: %1"),
+                              {std::strerror(errno)});
             return false;
         }
         done += static_cast<std::size_t>(written);

@@ -1,6 +1,9 @@
 #include "ShardSelection.h"
 
 #include "CommandLine.h"
+#include "UserText.h"
+
+#include <QtGlobal>
 
 #include <charconv>
 
@@ -23,10 +26,14 @@ Shard ParseShard(const std::string& text)
     Shard shard;
     if (slash == std::string::npos || !ParseWhole(std::string_view(text).substr(0, slash), shard.index) ||
         !ParseWhole(std::string_view(text).substr(slash + 1), shard.count))
-        throw UsageError("--shard needs K/N, shard K of N counted from 1 (as 3/8), not \"" + text + "\"");
+        throw UsageError(
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
+                                       "--shard needs K/N, shard K of N counted from 1 (as 3/8), not \"%1\""),
+                     {text}));
     if (shard.count < 1 || shard.count > MaxShards || shard.index < 1 || shard.index > shard.count)
-        throw UsageError("--shard " + text + ": K must be from 1 to N, and N from 1 to " +
-                         std::to_string(MaxShards));
+        throw UsageError(UserText(
+            QT_TRANSLATE_NOOP("quenbrook-convert", "--shard %1: K must be from 1 to N, and N from 1 to %2"),
+            {text, std::to_string(MaxShards)}));
     return shard;
 }
 

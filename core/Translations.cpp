@@ -6,9 +6,12 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdlib>
+#include <string_view>
+
 namespace quenbrook {
 
-void InstallTranslators(QCoreApplication& application)
+void InstallTranslators(QCoreApplication& application, const QString& catalogue)
 {
     const QLocale locale;
     // Installed programs find their translations under share/, a build tree beside the executable.
@@ -17,7 +20,7 @@ void InstallTranslators(QCoreApplication& application)
                                 programDir + QStringLiteral("/translations")};
     for (const QString& place : places) {
         auto* own = new QTranslator(&application);
-        if (own->load(locale, QStringLiteral("quenbrook"), QStringLiteral("_"), QDir::cleanPath(place))) {
+        if (own->load(locale, catalogue, QStringLiteral("_"), QDir::cleanPath(place))) {
             QCoreApplication::installTranslator(own);
             break;
         }
@@ -29,6 +32,18 @@ void InstallTranslators(QCoreApplication& application)
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
+}
+
+bool MessagesLocaleIsC()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value == nullptr || *value == '\0')
+            continue;
+        const std::string_view name(value);
+        return name == "C" || name == "POSIX" || name.starts_with("C.");
+    }
+    return true;
 }
 
 } // namespace quenbrook

@@ -1,0 +1,304 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP">
+<context>
+    <name>quenbrook-convert</name>
+    <message>
+        <source>cannot read the list &quot;%1&quot;: %2</source>
+        <translation>リスト「%1」を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>%1: the MP3 has no tags: %2</source>
+        <translation>%1: MP3 にタグがありません: %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 には %2 から %3 までの整数を指定してください（「%4」は使えません）</translation>
+    </message>
+    <message>
+        <source>%1 needs a number of seconds above 0, not &quot;%2&quot;</source>
+        <translation>%1 には 0 より大きい秒数を指定してください（「%2」は使えません）</translation>
+    </message>
+    <message>
+        <source>%1 needs a number of seconds from 0 to %2, not &quot;%3&quot;</source>
+        <translation>%1 には 0 から %2 までの秒数を指定してください（「%3」は使えません）</translation>
+    </message>
+    <message>
+        <source>--loudness needs a loudness from -30 to -9 (LUFS) or &quot;off&quot;, not &quot;%1&quot;</source>
+        <translation>--loudness には -30 から -9 までのラウドネス (LUFS) か「off」を指定してください（「%1」は使えません）</translation>
+    </message>
+    <message>
+        <source>--soundfont needs a file name</source>
+        <translation>--soundfont にはファイル名を指定してください</translation>
+    </message>
+    <message>
+        <source>--files-from needs a file name (&quot;-&quot; for standard input)</source>
+        <translation>--files-from にはファイル名を指定してください（標準入力は「-」）</translation>
+    </message>
+    <message>
+        <source>--bitrate takes 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256 or 320, not %1</source>
+        <translation>--bitrate に指定できるのは 32、40、48、56、64、80、96、112、128、160、192、224、256、320 のいずれかです（%1 は使えません）</translation>
+    </message>
+    <message>
+        <source>give either --vbr or --bitrate, once</source>
+        <translation>--vbr と --bitrate はどちらか一方を一度だけ指定してください</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <translation>不明なオプション「%1」</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 には値を指定できません</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>Usage: quenbrook-convert [options] FILE|FOLDER...</source>
+        <translation>使い方: quenbrook-convert [オプション] ファイル|フォルダー...</translation>
+    </message>
+    <message>
+        <source>Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files.</source>
+        <translation>MIDI ファイル (.mid、.midi、.kar、.rmi) を MP3 ファイルに変換します。</translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output-dir &lt;dir&gt;  Write every MP3 into &lt;dir&gt; (default: beside each source). A folder named
+                          as input has its tree of subfolders recreated under &lt;dir&gt;.
+  -j, --jobs &lt;n&gt;          Convert &lt;n&gt; files at a time (default: the number of cores).
+  --soundfont &lt;file&gt;      Render with the SoundFont &lt;file&gt; (default: midi.sf2 beside this program,
+                          else the system&apos;s General MIDI SoundFont).
+  --vbr &lt;n&gt;               Variable bit rate of quality &lt;n&gt;, 0 (best) to 9 (smallest); default 5.
+  --bitrate &lt;kbps&gt;        Constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
+                          224, 256 or 320 kbit/s.
+  --files-from &lt;file&gt;     Also convert the files and folders listed in &lt;file&gt;, one a line
+                          (&quot;-&quot;: read the list from standard input). May be given more than once.
+  -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
+  --loudness &lt;LUFS&gt;|off   Bring every song to this integrated loudness, -30 to -9 LUFS (default -16),
+                          by one gain, as far as its peaks allow (true peak at most -1 dBTP);
+                          &quot;off&quot; keeps the synthesizer&apos;s own level.
+  --album                 One gain for all the songs of a source folder, so a soundtrack keeps its
+                          quiet and loud pieces; also writes the album ReplayGain tags.
+  --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
+  --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
+                          minute, with a warning).
+  --loops &lt;n&gt;             Game music: play a song&apos;s marked loop &lt;n&gt; more times, then fade out
+                          (default 0: as written). Loops are marked by &quot;loopStart&quot;/&quot;loopEnd&quot;
+                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
+  --fade &lt;s&gt;              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
+  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
+  --no-embedded           Ignore a SoundFont embedded in an RMID file.
+  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
+                          which otherwise renders the song over the chosen SoundFont.
+  -q, --quiet             Print nothing but errors.</source>
+        <translation>オプション:
+  -o, --output-dir &lt;dir&gt;  すべての MP3 を &lt;dir&gt; に書き出します（既定: 各ソースの隣）。入力に
+                          フォルダーを指定すると、そのサブフォルダー構成を &lt;dir&gt; の下に再現します。
+  -j, --jobs &lt;n&gt;          &lt;n&gt; 個のファイルを同時に変換します（既定: コア数）。
+  --soundfont &lt;file&gt;      SoundFont &lt;file&gt; で再生します（既定: このプログラムの隣の midi.sf2、
+                          なければシステムの General MIDI SoundFont）。
+  --vbr &lt;n&gt;               品質 &lt;n&gt; の可変ビットレート。0（最高）から 9（最小）まで。既定は 5。
+  --bitrate &lt;kbps&gt;        代わりに固定ビットレート: 32、40、48、56、64、80、96、112、128、160、
+                          192、224、256、320 kbit/s。
+  --files-from &lt;file&gt;     &lt;file&gt; に 1 行に 1 つずつ書かれたファイルとフォルダーも変換します
+                          （「-」: リストを標準入力から読み込む）。複数回指定できます。
+  -0, --null              リストを NUL 文字で区切られたものとして読みます（find -print0 の出力）。
+  --loudness &lt;LUFS&gt;|off   各曲をこの統合ラウドネス（-30 から -9 LUFS、既定 -16）に、ピークが
+                          許す範囲で 1 つのゲインでそろえます（トゥルーピークは最大 -1 dBTP）。
+                          「off」はシンセサイザー本来のレベルのままにします。
+  --album                 元のフォルダーの全曲に 1 つのゲインを使い、サウンドトラックの静かな曲と
+                          大きな曲の差を保ちます。アルバムの ReplayGain タグも書き込みます。
+  --no-tags               MP3 に ID3 タグ（タイトル、著作権、歌詞、ReplayGain）を書き込みません。
+  --keep-silence          曲中の 1 分を超える無音をそのまま残します（通常は警告を出して 1 分に
+                          短縮します）。
+  --loops &lt;n&gt;             ゲーム音楽: 曲のマークされたループをさらに &lt;n&gt; 回演奏してからフェード
+                          アウトします（既定 0: 書かれたとおり）。ループは「loopStart」/「loopEnd」
+                          マーカー、コントローラー 116/117 (EMIDI)、110/111 (Descent)、
+                          111 (RPG Maker) でマークされます。
+  --fade &lt;s&gt;              ループ後のフェードアウトの秒数（既定 8、0: 最後の演奏で終了）。
+  --lrc                   時刻付きの歌詞も song.lrc として MP3 の隣に書き出します。
+  --no-embedded           RMID ファイルに埋め込まれた SoundFont を使いません。
+  --no-sidecar            曲の隣の song.sf2/song.sf3、またはフォルダー内の唯一の .sf2/.sf3 を
+                          使いません（使う場合は、選んだ SoundFont に重ねて曲を再生します）。
+  -q, --quiet             エラー以外は何も表示しません。</translation>
+    </message>
+    <message>
+        <source>Long runs:
+  --skip-existing         Do not convert a source whose finished MP3 is already there (its plain
+                          name or a numbered one, tagged as finished from that source); an MP3 cut
+                          short is converted again under the next free name.
+  --report &lt;file&gt;         Add one JSON line per file to &lt;file&gt; as each one ends: source, destination,
+                          status (converted, skipped, failed, cancelled), reason, warnings, seconds
+                          of audio, wall and CPU seconds, loudness, peak, SoundFont (&quot;-&quot;: standard
+                          output, instead of the &quot;source -&gt; destination&quot; lines).
+  --shard &lt;k&gt;/&lt;n&gt;         Convert only shard k of n (1-based): a stable hash of each source&apos;s path
+                          relative to the folder or list it came from picks its shard, so n runs
+                          over the same inputs convert disjoint sets that together are all.
+  --timeout &lt;seconds&gt;     A song whose conversion takes longer fails (&quot;took longer than N s&quot;) and
+                          the run goes on (default: no limit).</source>
+        <translation>長時間の実行:
+  --skip-existing         完成した MP3 がすでにあるソースは変換しません（通常の名前か番号付きの
+                          名前で、そのソースから完成したと記録されたもの）。途中で切れた MP3 は
+                          次の空いている名前で変換し直します。
+  --report &lt;file&gt;         各ファイルが終わるたびに &lt;file&gt; に JSON を 1 行追加します: source、
+                          destination、status (converted、skipped、failed、cancelled)、reason、
+                          warnings、音声の秒数、経過時間と CPU 時間の秒数、ラウドネス、ピーク、
+                          SoundFont（「-」: 「ソース -&gt; 出力先」の行の代わりに標準出力へ）。
+  --shard &lt;k&gt;/&lt;n&gt;         n 個中 k 番目（1 から数える）の分担だけを変換します。各ソースの、元の
+                          フォルダーまたはリストからの相対パスの安定したハッシュで分担が決まる
+                          ため、同じ入力に対する n 回の実行は重ならない組を変換し、合わせると
+                          すべてになります。
+  --timeout &lt;seconds&gt;     変換にこれより長くかかった曲は失敗とし（「took longer than N s」）、
+                          実行は続けます（既定: 制限なし）。</translation>
+    </message>
+    <message>
+        <source>  -h, --help              Show this help and exit.
+  -v, --version           Show the version and exit.</source>
+        <translation>  -h, --help              このヘルプを表示して終了します。
+  -v, --version           バージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Inputs: a folder converts every MIDI file under it, recursively. A file named directly is converted
+when its name ends in .mid, .midi, .kar or .rmi (any case) or its content is MIDI. A file named twice,
+by any spelling, is converted once.</source>
+        <translation>入力: フォルダーを指定すると、その下のすべての MIDI ファイルを再帰的に変換します。直接指定した
+ファイルは、名前が .mid、.midi、.kar、.rmi（大文字小文字は区別しない）で終わるか、内容が MIDI
+であれば変換します。同じファイルを 2 回指定しても、書き方にかかわらず変換は 1 回です。</translation>
+    </message>
+    <message>
+        <source>Names: each MP3 takes its source&apos;s name with .mp3; when that name is taken, (2), (3)... go in front
+of .mp3. Nothing existing is ever overwritten.</source>
+        <translation>名前: 各 MP3 はソースの名前に .mp3 を付けた名前になります。その名前が使われているときは、.mp3 の
+前に (2)、(3)... が付きます。既存のものが上書きされることはありません。</translation>
+    </message>
+    <message>
+        <source>Output: one line &quot;source -&gt; destination&quot; per converted file on standard output; progress, errors
+and the closing summary on standard error. Control characters and bytes that are not UTF-8 in names
+are printed as backslash escapes.</source>
+        <translation>出力: 変換したファイルごとに「ソース -&gt; 出力先」の行を標準出力に、進行状況、エラー、最後の集計を
+標準エラー出力に書き出します。名前の中の制御文字と UTF-8 でないバイトはバックスラッシュ
+エスケープで表示します。</translation>
+    </message>
+    <message>
+        <source>Ctrl-C (SIGINT), SIGTERM or SIGHUP stops the running conversions, which keep the music converted so
+far as a shorter MP3, lists the unfinished files and exits; a second signal stops at once.</source>
+        <translation>Ctrl+C (SIGINT)、SIGTERM、SIGHUP を受けると、実行中の変換を止め（それまでに変換した音楽は短い
+MP3 として残ります）、終わらなかったファイルを一覧にして終了します。2 回目のシグナルではただちに
+停止します。</translation>
+    </message>
+    <message>
+        <source>Exit status:
+  0    every file was converted (or skipped by --skip-existing)
+  1    some file failed
+  2    a usage error, or no usable SoundFont
+  130  interrupted by Ctrl-C (128 + the signal: 143 for SIGTERM, 129 for SIGHUP)</source>
+        <translation>終了ステータス:
+  0    すべてのファイルを変換した（または --skip-existing でスキップした）
+  1    いずれかのファイルが失敗した
+  2    使い方の誤り、または使える SoundFont がない
+  130  Ctrl+C で中断した（128 + シグナル番号: SIGTERM は 143、SIGHUP は 129）</translation>
+    </message>
+    <message>
+        <source>Examples:
+  quenbrook-convert song.mid
+      writes song.mp3 beside song.mid
+  quenbrook-convert -o ~/Music/converted --vbr 2 ~/midi
+      converts every MIDI file under ~/midi into the same tree of folders under ~/Music/converted</source>
+        <translation>例:
+  quenbrook-convert song.mid
+      song.mid の隣に song.mp3 を書き出します
+  quenbrook-convert -o ~/Music/converted --vbr 2 ~/midi
+      ~/midi の下のすべての MIDI ファイルを、~/Music/converted の下の同じフォルダー構成に変換します</translation>
+    </message>
+    <message>
+        <source>Try &apos;quenbrook-convert --help&apos;.</source>
+        <translation>詳しくは「quenbrook-convert --help」を実行してください。</translation>
+    </message>
+    <message>
+        <source>stopped at once</source>
+        <translation>ただちに停止しました</translation>
+    </message>
+    <message>
+        <source>--output-dir needs a folder name</source>
+        <translation>--output-dir にはフォルダー名を指定してください</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; does not exist</source>
+        <translation>出力フォルダー「%1」がありません</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot;: %2</source>
+        <translation>出力フォルダー「%1」: %2</translation>
+    </message>
+    <message>
+        <source>the output folder &quot;%1&quot; is a file, not a folder</source>
+        <translation>出力フォルダー「%1」はフォルダーではなくファイルです</translation>
+    </message>
+    <message>
+        <source>no files to convert</source>
+        <translation>変換するファイルがありません</translation>
+    </message>
+    <message>
+        <source>-0 separates the list of --files-from, which is not given</source>
+        <translation>-0 は --files-from のリストの区切りを指定しますが、--files-from が指定されていません</translation>
+    </message>
+    <message>
+        <source>--album brings folders to a loudness, which --loudness off turns off</source>
+        <translation>--album はフォルダー単位で音量をそろえますが、--loudness off で音量調整が無効になっています</translation>
+    </message>
+    <message>
+        <source>overall (%1 of %2 files done)</source>
+        <translation>全体（%2 ファイル中 %1 ファイル完了）</translation>
+    </message>
+    <message>
+        <source>already converted: %1</source>
+        <translation>変換済み: %1</translation>
+    </message>
+    <message>
+        <source>interrupted; these files were not converted:</source>
+        <translation>中断しました。次のファイルは変換されていません:</translation>
+    </message>
+    <message>
+        <source>stopped before any music was written</source>
+        <translation>音楽を書き出す前に停止しました</translation>
+    </message>
+    <message>
+        <source>stopped at %1 of %2; the music so far is in %3</source>
+        <translation>%2 中 %1 で停止しました。そこまでの音楽は %3 にあります</translation>
+    </message>
+    <message>
+        <source>not started</source>
+        <translation>未開始</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 skipped, %3 failed, %4 s</source>
+        <translation>変換 %1、スキップ %2、失敗 %3、%4 秒</translation>
+    </message>
+    <message>
+        <source>%1 converted, %2 failed, %3 s</source>
+        <translation>変換 %1、失敗 %2、%3 秒</translation>
+    </message>
+    <message>
+        <source>cannot open the report &quot;%1&quot;: %2</source>
+        <translation>レポート「%1」を開けません: %2</translation>
+    </message>
+    <message>
+        <source>cannot write the report: %1</source>
+        <translation>レポートを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>--shard needs K/N, shard K of N counted from 1 (as 3/8), not &quot;%1&quot;</source>
+        <translation>--shard には K/N（N 個中 K 番目、1 から数える。例: 3/8）を指定してください（「%1」は使えません）</translation>
+    </message>
+    <message>
+        <source>--shard %1: K must be from 1 to N, and N from 1 to %2</source>
+        <translation>--shard %1: K は 1 から N、N は 1 から %2 の範囲で指定してください</translation>
+    </message>
+</context>
+</TS>
