@@ -2,8 +2,8 @@
 
 #include "DecodingStream.h"
 #include "LoopPoints.h"
-#include "Mp3Peak.h"
 #include "Mp3TagWriter.h"
+#include "NormalisingGain.h"
 #include "OverlaySoundFont.h"
 #include "SilenceLimits.h"
 #include "SoundFontLookup.h"
@@ -11,8 +11,11 @@
 #include "SyncedLyrics.h"
 #include "WavHeader.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -277,6 +280,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
         return false;
     }
     decoding->encoder = std::move(process);
+    decoding->encoderArguments = std::move(arguments);
     decoding->destination = encoder.destination;
     decoding->destinationFd = encoder.destinationFd;
     if (const auto tag = pendingTags_.find(stream); tag != pendingTags_.end()) {
@@ -362,9 +366,9 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
     bool encoderFinished = true;
     const bool decodedToEnd = !found->second->IsActive() && found->second->error.empty();
     lastFinished_ = {};
-    if (decodedToEnd && found->second->loudness)
-        lastFinished_.loudness = found->second->loudness->Result();
     lastReplayGain_.reset();
+    outputMeasured_ = false;
+    outputPeaks_.reset();
     lastOutputLevel_.reset();
     deferredTag_.reset();
     if (found->second->encoder) {
@@ -384,6 +388,16 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
                 lastError_ = problem;
             }
         }
+        if (encoderFinished && decodedToEnd && found->second->CanDeliverAgain()) {
+            try {
+                encoderFinished = HoldPeakCeiling(*found->second);
+            } catch (const std::exception& error) {
+                encoderFinished = false;
+                lastError_ = error.what();
+            }
+        }
+        if (decodedToEnd && found->second->loudness)
+            lastFinished_.loudness = found->second->loudness->Result();
         // Only a complete MP3 is tagged: a cancelled one's loudness would be that of a fragment.
         if (encoderFinished && decodedToEnd)
             TagMp3(stream, *found->second);
@@ -428,6 +442,87 @@ void AudioEngine::DeliverRendered(DecodingStream& decoding) noexcept
     }
 }
 
+// A song kept rendered is held to the ceiling as a player decodes it: when encoding lifted its true peak
+// past it, the song is encoded again from the spool, that much quieter and a little more. Twice at most;
+// the second time has never been needed on our songs, a third would not be either.
+bool AudioEngine::HoldPeakCeiling(DecodingStream& decoding)
+{
+    constexpr int MaxEncodings = 3;
+    constexpr double BelowCeilingDb = 0.1;
+    for (int encoding = 1;; ++encoding) {
+        outputPeaks_ = MeasureOutput(decoding);
+        outputMeasured_ = true;
+        if (!outputPeaks_)
+            return true;
+        const double overDb = 20.0 * std::log10(outputPeaks_->truePeak) - TruePeakCeilingDb;
+        if (overDb <= 0)
+            return true;
+        if (encoding == MaxEncodings) {
+            char text[96];
+            std::snprintf(text, sizeof text, "the MP3's true peak stays %.2f dB above -1 dBTP", overDb);
+            decoding.warnings.push_back(text);
+            return true;
+        }
+        if (!EncodeAgain(decoding, overDb + BelowCeilingDb))
+            return false;
+    }
+}
+
+bool AudioEngine::EncodeAgain(DecodingStream& decoding, double lowerDb)
+{
+    decoding.DeliverAgain(lowerDb);
+    if (decoding.loudness)
+        decoding.loudness =
+            std::make_unique<LoudnessMeter>(DecodingStream::SampleRate, DecodingStream::Channels);
+    // The encoder opens the file anew and empties it; so does this, whatever the encoder does.
+    if (decoding.destinationFd >= 0 && ftruncate(decoding.destinationFd, 0) != 0) {
+        lastError_ = "cannot write " + decoding.destination + " again: " + std::strerror(errno);
+        return false;
+    }
+    auto process = std::make_unique<EncoderProcess>();
+    const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);
+    bool running = process->Start(settings_.encoderPath, decoding.encoderArguments,
+                                  settings_.encoderStallTimeoutMs, decoding.destinationFd) &&
+                   process->Offer(header.data(), header.size());
+    std::vector<unsigned char> block(ConversionBlockBytes);
+    while (running && decoding.IsActive()) {
+        if (!process->IsRunning()) {
+            running = false;
+        } else if (process->CanAccept()) {
+            const std::int64_t decoded = decoding.Read(block.data(), static_cast<std::int64_t>(block.size()));
+            if (decoded > 0)
+                running = process->Offer(block.data(), static_cast<std::size_t>(decoded));
+        }
+    }
+    bool finished = running && process->Finish(true);
+    lastFinished_.encoderCpuSeconds += process->CpuSeconds();
+    if (!finished)
+        lastError_ = process->Error();
+    if (finished) {
+        const std::string problem = MissingOutput(decoding.destination, decoding.destinationFd);
+        if (!problem.empty()) {
+            finished = false;
+            lastError_ = problem;
+        }
+    }
+    decoding.encoder = std::move(process);
+    return finished;
+}
+
+std::optional<DecodedPeaks> AudioEngine::MeasureOutput(const DecodingStream& decoding) noexcept
+{
+    try {
+        return MeasureDecodedPeaks(decoding.destination);
+    } catch (const std::exception& error) {
+        try {
+            warnings_.push_back(std::string("the ReplayGain peak is that of the audio before encoding: ") +
+                                error.what());
+        } catch (...) {
+        }
+        return std::nullopt;
+    }
+}
+
 // A tag that cannot be written costs the MP3 nothing: it stays converted, and the warning says why.
 void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
 {
@@ -439,13 +534,11 @@ void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
         std::optional<ReplayGain> replayGain;
         if (loudness) {
             // What a player meets is the decoded MP3, whose peaks encoding has moved.
-            double peak = loudness->samplePeak;
-            try {
-                peak = DecodedMp3Peak(tag->second.destination);
-            } catch (const std::exception& error) {
-                warnings_.push_back(
-                    std::string("the ReplayGain peak is that of the audio before encoding: ") + error.what());
+            if (!outputMeasured_) {
+                outputPeaks_ = MeasureOutput(decoding);
+                outputMeasured_ = true;
             }
+            const double peak = outputPeaks_ ? outputPeaks_->sample : loudness->samplePeak;
             replayGain = ReplayGain{loudness->ReplayGainDb(), peak, std::nullopt, std::nullopt};
         }
         lastReplayGain_ = replayGain;

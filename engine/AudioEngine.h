@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ConversionEngine.h"
+#include "DecodedPeaks.h"
 #include "LoudnessMeter.h"
 #include "Mp3TagWriter.h"
 #include "ReplayGain.h"
@@ -132,6 +133,9 @@ class AudioEngine final : public ConversionEngine
     void ChooseOverlays(const std::string& source, MidiSong& song);
     void TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept;
     void DeliverRendered(DecodingStream& decoding) noexcept;
+    bool HoldPeakCeiling(DecodingStream& decoding);
+    bool EncodeAgain(DecodingStream& decoding, double lowerDb);
+    std::optional<DecodedPeaks> MeasureOutput(const DecodingStream& decoding) noexcept;
 
     // What goes into the tag of a stream's MP3, and where that MP3 is.
     struct PendingTag
@@ -157,6 +161,9 @@ class AudioEngine final : public ConversionEngine
     std::optional<SongLevel> lastOutputLevel_;
     bool deferTags_ = false;
     std::optional<DeferredTag> deferredTag_;
+    // The finishing MP3's peaks as decoded, once measured; unset when it could not be decoded.
+    bool outputMeasured_ = false;
+    std::optional<DecodedPeaks> outputPeaks_;
 };
 
 // Where the encoder is: `lame` beside the executable first, else the bare name for a PATH lookup.

@@ -128,4 +128,11 @@ std::int64_t AudioSpool::Read(float* interleaved, std::int64_t frames)
     return frames;
 }
 
+void AudioSpool::Rewind()
+{
+    read_ = 0;
+    readBuffer_.clear();
+    readBufferAt_ = 0;
+}
+
 } // namespace quenbrook

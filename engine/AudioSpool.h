@@ -7,10 +7,11 @@
 
 namespace quenbrook {
 
-// Stereo float frames written once and read back once, in order: in memory up to a bound, beyond it in a
-// temporary file that has no name from the moment it is created, so nothing is left behind whichever way
-// the program ends (a crash and SIGKILL included). Memory stays under the bound plus one buffer whatever
-// the song's length. Throws std::runtime_error with the reason when the file cannot be created or written.
+// Stereo float frames written once and read back in order, again from the start when asked: in memory up to a
+// bound, beyond it in a temporary file that has no name from the moment it is created, so nothing is left
+// behind whichever way the program ends (a crash and SIGKILL included). Memory stays under the bound plus one
+// buffer whatever the song's length. Throws std::runtime_error with the reason when the file cannot be
+// created or written.
 class AudioSpool
 {
   public:
@@ -24,6 +25,8 @@ class AudioSpool
     void Write(const float* interleaved, std::int64_t frames);
     // Reads the next frames from the start; returns how many there were (fewer at the end).
     std::int64_t Read(float* interleaved, std::int64_t frames);
+    // The next Read starts again from the first frame.
+    void Rewind();
     std::int64_t Frames() const { return written_; }
     bool OnDisk() const { return fd_ >= 0; }
 

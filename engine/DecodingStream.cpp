@@ -160,10 +160,26 @@ void DecodingStream::FinishRendering()
     }
     const auto loudness = renderLoudness_->Result();
     gainDb_ = NormalisingGainDb(loudness ? std::optional(loudness->integratedLufs) : std::nullopt,
-                                truePeak_->Peak(), *targetLufs_);
+                                truePeak_->Peak(), *targetLufs_, CheckedEncoderMarginDb);
+    renderLoudness_.reset();
+    StartDelivery();
+}
+
+void DecodingStream::DeliverAgain(double lowerDb)
+{
+    gainDb_ -= lowerDb;
+    spool_->Rewind();
+    outputFrame_ = 0;
+    ditherState_ = DitherSeed;
+    if (limiter_)
+        limiter_.emplace(SampleRate, LimiterCeiling);
+    StartDelivery();
+}
+
+void DecodingStream::StartDelivery()
+{
     gain_ = static_cast<float>(std::pow(10.0, gainDb_ / 20.0));
     amplify_ = true;
-    renderLoudness_.reset();
     if (limiter_) {
         const std::int64_t lookAhead = LookAhead();
         std::vector<float> prime(static_cast<std::size_t>(2 * lookAhead));

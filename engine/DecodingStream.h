@@ -72,13 +72,19 @@ class DecodingStream
     double GainDb() const { return gainDb_; }
     // What the song measured before its gain; null unless it was measured only.
     const LoudnessMeter* RenderLoudness() const { return renderLoudness_.get(); }
+    // True when the song is kept rendered and can be delivered again.
+    bool CanDeliverAgain() const { return spool_ && !rendering_; }
+    // Starts delivering the song again from its first frame, `lowerDb` quieter: the same frames, limiter
+    // and dither as the first time, only the gain differs. Call only when CanDeliverAgain().
+    void DeliverAgain(double lowerDb);
     double RenderTruePeak() const { return truePeak_ ? truePeak_->Peak() : 0.0; }
 
     // The encoder fed with every block read from now on, after a WAV header.
     std::unique_ptr<EncoderProcess> encoder;
-    std::string destination; // the file the encoder writes, checked once it has finished
-    int destinationFd = -1;  // that file open, when the caller handed it over (not owned)
-    std::string error;       // why the stream could not go on (its spool failed); empty while it can
+    std::vector<std::string> encoderArguments; // how it was started, to encode the song again
+    std::string destination;                   // the file the encoder writes, checked once it has finished
+    int destinationFd = -1;                    // that file open, when the caller handed it over (not owned)
+    std::string error; // why the stream could not go on (its spool failed); empty while it can
     // When set, measures every frame delivered.
     std::unique_ptr<LoudnessMeter> loudness;
     // A stretch below -80 dBFS inside the song longer than this ends at the next Note On; 0: never. This
@@ -92,6 +98,7 @@ class DecodingStream
     std::int64_t LookAhead() const;
     void RenderToSpool(std::int64_t frames);
     void FinishRendering();
+    void StartDelivery();
     void Amplify(float* interleaved, std::int64_t frames) const;
     void RenderInput(float* interleaved, std::int64_t frames);
     void SkipSilence();
@@ -120,7 +127,8 @@ class DecodingStream
     double gainDb_ = 0;
     float gain_ = 1.0f;
     bool amplify_ = false; // false leaves the samples untouched, bit for bit
-    std::uint32_t ditherState_ = 0x9E3779B9u;
+    static constexpr std::uint32_t DitherSeed = 0x9E3779B9u;
+    std::uint32_t ditherState_ = DitherSeed;
 };
 
 } // namespace quenbrook

@@ -47,13 +47,17 @@ TEST_P(AudioSpoolTest, GivesBackWhatWentInAndLeavesNoFile)
         EXPECT_EQ(spool.OnDisk(), all.size() * sizeof(float) > memoryBytes);
         EXPECT_TRUE(IsEmpty(tmp.Path())) << "the temporary file has a name";
 
-        std::vector<float> back(all.size());
-        std::int64_t read = 0;
-        for (std::int64_t want = 777; read < spool.Frames(); want = want * 3 % 5003 + 1)
-            read += spool.Read(back.data() + 2 * read, std::min(want, spool.Frames() - read));
-        EXPECT_EQ(read, static_cast<std::int64_t>(all.size() / 2));
-        EXPECT_EQ(spool.Read(back.data(), 10), 0);
-        EXPECT_EQ(back, all);
+        // A second pass (a song encoded again at a lower gain) reads the same frames from the start.
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<float> back(all.size());
+            std::int64_t read = 0;
+            for (std::int64_t want = 777 + pass; read < spool.Frames(); want = want * 3 % 5003 + 1)
+                read += spool.Read(back.data() + 2 * read, std::min(want, spool.Frames() - read));
+            EXPECT_EQ(read, static_cast<std::int64_t>(all.size() / 2));
+            EXPECT_EQ(spool.Read(back.data(), 10), 0);
+            EXPECT_EQ(back, all) << "pass " << pass;
+            spool.Rewind();
+        }
     }
     EXPECT_TRUE(IsEmpty(tmp.Path()));
 }

@@ -155,6 +155,31 @@ INSTANTIATE_TEST_SUITE_P(
                     LoudnessCase{"LoudTargetPeakBound", "short.mid", {"--loudness=-9"}, -9.0, true}),
     [](const testing::TestParamInfo<LoudnessCase>& info) { return std::string(info.param.name); });
 
+// An encoder that lifts the peaks far more than lame ever does on its own (the real lame, told to scale
+// its input by 1.25): the MP3 is checked as decoded and encoded again, quieter, until it keeps the ceiling.
+// Songs whose peaks bound their gain, so that the first MP3 overshoots by nearly 2 dB.
+TEST(PeakCeilingTest, HoldsWhenTheEncoderOvershoots)
+{
+    TempDir dir;
+    fs::create_directories(dir / "bin");
+    const std::string wrapper = dir / "bin/lame";
+    std::ofstream(wrapper) << "#!/bin/sh\nexec " << OnPath("lame") << " --scale 1.25 \"$@\"\n";
+    fs::permissions(wrapper, fs::perms::owner_all);
+    const std::string path = "PATH=" + (dir / "bin") + ":" + std::getenv("PATH");
+    for (const auto& [song, target] : {std::pair{"sparse.mid", "-16"}, std::pair{"short.mid", "-9"}}) {
+        const ProcessResult run =
+            RunProcess({"/usr/bin/env", path, Converter, "-q", "--soundfont", QUENBROOK_SMALL_SOUNDFONT,
+                        "--loudness", target, "-o", dir.Path().string(), Data + "/" + song});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const std::string mp3 = Mp3For(dir, song);
+        const Measured m = Measure(mp3);
+        EXPECT_LE(m.truePeakDb, -1.0) << song;
+        EXPECT_GE(m.truePeakDb, -1.5) << song << ": lowered more than the overshoot asked";
+        // The peak tag is that of the MP3 finally written, not of the first one.
+        EXPECT_NEAR(Number(UserText(mp3, "REPLAYGAIN_TRACK_PEAK")), m.samplePeak, 0.002) << song;
+    }
+}
+
 std::uint64_t Fnv1a(const std::string& bytes)
 {
     std::uint64_t hash = 0xcbf29ce484222325u;

@@ -87,7 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
         // A note held through the gap is sound as far as the events tell; the stream hears it die.
         LengthCase{"HeldThroughTheGap", "held_gap.mid", false, 151.0, 150.0, ""},
         // The event read just before the damage would have played 36 minutes after the song.
-        LengthCase{"DamagedDelta", "damaged_delta.mid", false, 4.0, 3.5, "36 min 23 s after the rest"}),
+        LengthCase{"DamagedDelta", "damaged_delta.mid", false, 4.0, 3.5, "36 min 23 s after the rest"},
+        // A lone track that runs on in running status for 13 minutes before its damage keeps one minute
+        // past its last status byte (at 3.99 s): a note at 33.99 s and its release at 63.99 s.
+        LengthCase{"OutOfStep", "out_of_step.mid", false, 63.99, 33.99, "without a status byte from byte"}),
     testing::PrintToStringParamName());
 
 MidiEvent At(double seconds, std::uint8_t status, std::uint8_t data1, std::uint8_t data2)

@@ -115,6 +115,9 @@ struct Track
     bool cutOff = false;               // damaged or cut short
     // In a track that was cut off: the last events read before that, oldest first.
     std::vector<EventMark> lastEvents;
+    // In a track that was cut off: the last channel message read with a status byte of its own.
+    std::uint64_t lastStatusTick = 0;
+    std::size_t lastStatusOffset = 0;
 };
 
 // How far back from damage an event can be and still count as part of it.
@@ -183,6 +186,8 @@ class TrackParser
     void keepLastEvents()
     {
         track_.cutOff = true;
+        track_.lastStatusTick = lastStatusTick_;
+        track_.lastStatusOffset = lastStatusOffset_;
         const std::size_t count = std::min(recentCount_, EventsBeforeDamage);
         for (std::size_t i = recentCount_ - count; i < recentCount_; ++i)
             if (recent_[i % EventsBeforeDamage].offset != eventStart_)
@@ -207,6 +212,8 @@ class TrackParser
             readChannelMessage(tick, running_, first);
         } else if (first < 0xF0) {
             readChannelMessage(tick, first, Need(in_.u8()));
+            lastStatusTick_ = tick;
+            lastStatusOffset_ = statusOffset;
         } else if (first == SysexStart || first == SysexPacket) {
             readSysexPacket(tick, first);
         } else if (first == MetaEvent) {
@@ -368,6 +375,8 @@ class TrackParser
     std::array<EventMark, EventsBeforeDamage> recent_{};
     std::size_t recentCount_ = 0;
     std::uint8_t running_ = 0;
+    std::uint64_t lastStatusTick_ = 0;
+    std::size_t lastStatusOffset_ = 0;
     std::uint8_t port_ = 0; // set by the Port and device-name meta events; for the events after them
     std::vector<std::uint8_t> pending_; // an F0 message waiting for its F7 continuation packets
     bool pendingActive_ = false;
@@ -674,6 +683,31 @@ void DropEventsThrownPastTheSong(std::vector<Track>& tracks, const TimeBase& bas
                      " events more than a minute past the rest are dropped with it");
         track.events.erase(firstPast, track.events.end());
         track.endTick = track.events.empty() ? *restEnd : std::max(*restEnd, track.events.back().tick);
+    }
+    // A track with no other to measure against (a format 0 song) gives itself away by its status bytes:
+    // read out of step, every status byte of the song lands inside a delta, so from the damage on the
+    // track runs in running status. Over ten minutes of it before the damage is read as that: what lies
+    // more than a minute past the last status byte goes with the damage.
+    const Units outOfStep = Units{600} * tempo.unitsPerSecond();
+    for (std::size_t t = 0; t < tracks.size(); ++t) {
+        Track& track = tracks[t];
+        if (!track.cutOff || ofPlaying.without(t) || !HoldsChannelMessages(track))
+            continue;
+        const Units from = tempo.at(track.lastStatusTick);
+        if (tempo.at(track.endTick) <= from + outOfStep)
+            continue;
+        const auto firstPast =
+            std::partition_point(track.events.begin(), track.events.end(),
+                                 [&](const TrackEvent& e) { return tempo.at(e.tick) <= from + jump; });
+        warnings.add(
+            "track " + std::to_string(t + 1) + " runs on " +
+            Duration(static_cast<std::uint64_t>((tempo.at(track.endTick) - from) / tempo.unitsPerSecond())) +
+            " without a status byte from byte " + std::to_string(track.lastStatusOffset) +
+            " to its damage, as a track read out of step does; its " +
+            std::to_string(track.events.end() - firstPast) +
+            " events more than a minute past that byte are dropped with it");
+        track.events.erase(firstPast, track.events.end());
+        track.endTick = track.events.empty() ? track.lastStatusTick : track.events.back().tick;
     }
     for (Track& track : tracks)
         track.lastEvents.clear();

@@ -18,6 +18,9 @@
                     its sound dies long before the file lets it go
     damaged_delta.mid  two tracks of 4 s; the second one's last event before
                     its damage has a 4-byte delta that throws it 36 min ahead
+    out_of_step.mid  a format 0 song of 4 s whose notes each carry their status byte,
+                    then 13 minutes of events in running status, 30 s apart, before
+                    bytes that cannot be an event: a track read out of step
     loop_markers.mid, loop_cc111.mid, loop_emidi.mid, loop_descent.mid
                     game-music loops: a 1 s intro, a 2 s loop from 1 s to 3 s
                     ("loopStart"/"loopEnd" markers; controller 111 with the loop
@@ -161,6 +164,21 @@ def damaged_delta():
     track2 = b"MTrk" + len(body).to_bytes(4, "big") + bytes(body)
     return b"MThd" + (6).to_bytes(4, "big") + (1).to_bytes(2, "big") + (2).to_bytes(2, "big") + \
         Q.to_bytes(2, "big") + first.chunk(8 * Q) + track2
+def out_of_step():
+    """One track read out of step from 4 s on: no status byte reaches a status position again, and data
+    bytes pass for deltas of 30 s and running-status notes until a byte cannot be an event."""
+    body = bytearray(b"\x00\xc0\x00")  # program change on channel 1
+    for beat in range(8):
+        body += smf._varlen(10 if beat else 0) + bytes([0x90, 60 + beat, 90])
+        body += smf._varlen(Q - 10) + bytes([0x90, 60 + beat, 0])
+    for n in range(26):
+        body += smf._varlen(60 * Q) + bytes([40 + n, 1 if n % 2 == 0 else 0])
+    body += bytes([0x00, 40, 0xA0])  # a status byte where the velocity belongs
+    track = b"MTrk" + len(body).to_bytes(4, "big") + bytes(body)
+    return b"MThd" + (6).to_bytes(4, "big") + (0).to_bytes(2, "big") + (1).to_bytes(2, "big") + \
+        Q.to_bytes(2, "big") + track
+
+
 def sysex(track, tick, body):
     track._add(tick, track._META, bytes([0xF0]) + smf._varlen(len(body) + 1) + bytes(body) + b"\xf7")
 
@@ -333,6 +351,8 @@ def main():
         print("%-14s format %d, %5d bytes, %.1f s" % (name, facts["format"], len(data), facts["seconds"]))
     smf.write(os.path.join(HERE, "damaged_delta.mid"), damaged_delta())
     print("damaged_delta.mid")
+    smf.write(os.path.join(HERE, "out_of_step.mid"), out_of_step())
+    print("out_of_step.mid")
     # In a folder of its own: beside the songs it would be their SoundFont.
     os.makedirs(os.path.join(HERE, "soundfonts"), exist_ok=True)
     for name, data in [("soundfonts/tiny.sf2", tiny_soundfont()), ("rmid_info.rmi", rmid_info())]:

@@ -1,4 +1,4 @@
-#include "Mp3Peak.h"
+#include "Mp3Decoder.h"
 
 #include <mpg123.h>
 
@@ -22,7 +22,8 @@ struct HandleDelete
 
 } // namespace
 
-double DecodedMp3Peak(const std::string& path)
+void DecodeMp3(const std::string& path,
+               const std::function<void(const float* samples, std::size_t count, int channels)>& take)
 {
     int error = MPG123_OK;
     std::unique_ptr<mpg123_handle, HandleDelete> handle(mpg123_new(nullptr, &error));
@@ -39,19 +40,16 @@ double DecodedMp3Peak(const std::string& path)
         encoding != MPG123_ENC_FLOAT_32)
         throw std::runtime_error("cannot decode " + path + ": " + mpg123_strerror(handle.get()));
     std::vector<float> buffer(1 << 14);
-    float peak = 0;
     for (;;) {
         size_t bytes = 0;
         const int status = mpg123_read(handle.get(), buffer.data(), buffer.size() * sizeof(float), &bytes);
-        const std::size_t samples = bytes / sizeof(float);
-        for (std::size_t i = 0; i < samples; ++i)
-            peak = std::max(peak, std::fabs(buffer[i]));
+        if (bytes > 0)
+            take(buffer.data(), bytes / sizeof(float), channels);
         if (status == MPG123_DONE)
             break;
         if (status != MPG123_OK && status != MPG123_NEW_FORMAT)
             throw std::runtime_error("cannot decode " + path + ": " + mpg123_strerror(handle.get()));
     }
-    return peak;
 }
 
 } // namespace quenbrook
