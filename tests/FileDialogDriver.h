@@ -97,7 +97,11 @@ class FileDialogDriver
     {
         auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(field, nullptr);
+        // The dialog lets go of the entries selected before only while the field has the focus, which a
+        // loaded machine grants later than it is asked for.
+        dialog.activateWindow();
         field->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 10000));
         field->clear();
         QTest::keyClicks(field, text);
         QTest::keyClick(field, Qt::Key_Return);

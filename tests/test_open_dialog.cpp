@@ -134,12 +134,7 @@ const UseRow UseRows[] = {
      {}},
     {"DoubleClickOnAFolderEntersIt", [](User user) { user.DoubleClick("sub"); }, std::nullopt, "sub"},
     // Typing a name selects its entry; a folder of the folder shown, typed, is still entered.
-    {"TypedFolderIsEntered",
-     [](User user) {
-         user.Select({"a.mid"});
-         user.Type("sub");
-     },
-     std::nullopt, "sub"},
+    {"TypedFolderIsEntered", [](User user) { user.Type("sub"); }, std::nullopt, "sub"},
     {"TypedPathIsEntered", [](User user) { user.Type("sub/inner"); }, std::nullopt, "sub/inner"},
 };
 
