@@ -271,14 +271,9 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     arguments.push_back("-");
     arguments.push_back(encoder.destinationFd >= 0 ? EncoderProcess::OutputPath
                                                    : AsEncoderPathArgument(encoder.destination));
-    auto process = std::make_unique<EncoderProcess>();
-    const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);
-    if (!process->Start(settings_.encoderPath, arguments, settings_.encoderStallTimeoutMs,
-                        encoder.destinationFd) ||
-        !process->Offer(header.data(), header.size())) {
-        lastError_ = process->Error();
+    auto process = StartEncoder(arguments, encoder.destinationFd);
+    if (!process)
         return false;
-    }
     decoding->encoder = std::move(process);
     decoding->encoderArguments = std::move(arguments);
     decoding->destination = encoder.destination;
@@ -376,18 +371,7 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         // cancel while delivering leaves one.
         if (found->second->Rendering() && found->second->error.empty())
             DeliverRendered(*found->second);
-        encoderFinished = found->second->encoder->Finish(decodedToEnd);
-        lastFinished_.encoderCpuSeconds = found->second->encoder->CpuSeconds();
-        if (!encoderFinished && lastError_.empty())
-            lastError_ = found->second->encoder->Error();
-        if (encoderFinished) {
-            const std::string problem =
-                MissingOutput(found->second->destination, found->second->destinationFd);
-            if (!problem.empty()) {
-                encoderFinished = false;
-                lastError_ = problem;
-            }
-        }
+        encoderFinished = FinishEncoder(*found->second, decodedToEnd);
         if (encoderFinished && decodedToEnd && found->second->CanDeliverAgain()) {
             try {
                 encoderFinished = HoldPeakCeiling(*found->second);
@@ -479,34 +463,52 @@ bool AudioEngine::EncodeAgain(DecodingStream& decoding, double lowerDb)
         lastError_ = "cannot write " + decoding.destination + " again: " + std::strerror(errno);
         return false;
     }
-    auto process = std::make_unique<EncoderProcess>();
-    const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);
-    bool running = process->Start(settings_.encoderPath, decoding.encoderArguments,
-                                  settings_.encoderStallTimeoutMs, decoding.destinationFd) &&
-                   process->Offer(header.data(), header.size());
+    decoding.encoder = StartEncoder(decoding.encoderArguments, decoding.destinationFd);
+    if (!decoding.encoder)
+        return false;
     std::vector<unsigned char> block(ConversionBlockBytes);
+    bool running = true;
     while (running && decoding.IsActive()) {
-        if (!process->IsRunning()) {
+        if (!decoding.encoder->IsRunning()) {
             running = false;
-        } else if (process->CanAccept()) {
+        } else if (decoding.encoder->CanAccept()) {
             const std::int64_t decoded = decoding.Read(block.data(), static_cast<std::int64_t>(block.size()));
             if (decoded > 0)
-                running = process->Offer(block.data(), static_cast<std::size_t>(decoded));
+                running = decoding.encoder->Offer(block.data(), static_cast<std::size_t>(decoded));
         }
     }
-    bool finished = running && process->Finish(true);
-    lastFinished_.encoderCpuSeconds += process->CpuSeconds();
-    if (!finished)
+    lastError_.clear();
+    return FinishEncoder(decoding, running);
+}
+
+std::unique_ptr<EncoderProcess> AudioEngine::StartEncoder(const std::vector<std::string>& arguments,
+                                                          int destinationFd)
+{
+    auto process = std::make_unique<EncoderProcess>();
+    const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);
+    if (!process->Start(settings_.encoderPath, arguments, settings_.encoderStallTimeoutMs, destinationFd) ||
+        !process->Offer(header.data(), header.size())) {
         lastError_ = process->Error();
-    if (finished) {
-        const std::string problem = MissingOutput(decoding.destination, decoding.destinationFd);
-        if (!problem.empty()) {
-            finished = false;
-            lastError_ = problem;
-        }
+        return nullptr;
     }
-    decoding.encoder = std::move(process);
-    return finished;
+    return process;
+}
+
+// Ends the stream's encoder and checks that its MP3 is there; every encoding of the song counts towards
+// the CPU time the encoder took.
+bool AudioEngine::FinishEncoder(DecodingStream& decoding, bool complete)
+{
+    const bool finished = decoding.encoder->Finish(complete);
+    lastFinished_.encoderCpuSeconds += decoding.encoder->CpuSeconds();
+    if (!finished) {
+        if (lastError_.empty())
+            lastError_ = decoding.encoder->Error();
+        return false;
+    }
+    const std::string problem = MissingOutput(decoding.destination, decoding.destinationFd);
+    if (!problem.empty())
+        lastError_ = problem;
+    return problem.empty();
 }
 
 std::optional<DecodedPeaks> AudioEngine::MeasureOutput(const DecodingStream& decoding) noexcept

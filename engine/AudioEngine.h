@@ -18,6 +18,7 @@
 namespace quenbrook {
 
 class DecodingStream;
+class EncoderProcess;
 class SoundFontSynth;
 class SidecarCache;
 
@@ -135,6 +136,9 @@ class AudioEngine final : public ConversionEngine
     void DeliverRendered(DecodingStream& decoding) noexcept;
     bool HoldPeakCeiling(DecodingStream& decoding);
     bool EncodeAgain(DecodingStream& decoding, double lowerDb);
+    std::unique_ptr<EncoderProcess> StartEncoder(const std::vector<std::string>& arguments,
+                                                 int destinationFd);
+    bool FinishEncoder(DecodingStream& decoding, bool complete);
     std::optional<DecodedPeaks> MeasureOutput(const DecodingStream& decoding) noexcept;
 
     // What goes into the tag of a stream's MP3, and where that MP3 is.
