@@ -176,7 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{"Mpeg2", {"--resample", "22.05", "-V5"}, true},
                     EncodeCase{"Mpeg25Mono", {"--resample", "11.025", "-m", "m", "-V7"}, true},
                     EncodeCase{"Mono", {"-m", "m"}, true},
-                    EncodeCase{"NoInfoFrame", {"-t", "-b", "96"}, false}),
+                    EncodeCase{"NoInfoFrame", {"-t", "-b", "96"}, false},
+                    EncodeCase{"Id3v2AndId3v1", {"-V5", "--tt", "Title", "--add-id3v2"}, true}),
     [](const testing::TestParamInfo<EncodeCase>& info) { return std::string(info.param.label); });
 
 struct RefusedCase
