@@ -2,6 +2,7 @@
 
 #include "DecodingStream.h"
 #include "LoopPoints.h"
+#include "Mp3GainStep.h"
 #include "Mp3TagWriter.h"
 #include "NormalisingGain.h"
 #include "OverlaySoundFont.h"
@@ -11,11 +12,14 @@
 #include "SyncedLyrics.h"
 #include "WavHeader.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +28,8 @@ namespace {
 
 // What a cancel's last delivery hands the encoder at a time.
 constexpr std::size_t ConversionBlockBytes = 20000;
+// What the synthesizer renders at a time while the encoder, beside it, is busy.
+constexpr std::int64_t RenderAheadFrames = 1024;
 
 // A destination is one argument whatever it holds; one that starts with "-" would read as an option.
 std::string AsEncoderPathArgument(const std::string& destination)
@@ -309,12 +315,22 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
     DecodingStream* decoding = Find(stream);
     if (decoding == nullptr)
         return -1;
-    // While the encoder is still busy with the previous block, decode nothing: the caller's loop goes on
-    // turning (its progress callback keeps the program responsive) until the encoder catches up or stalls.
-    if (decoding->encoder && !decoding->encoder->CanAccept())
-        return 0;
     std::int64_t decoded = 0;
+    const bool rendersBeside = decoding->encoder && decoding->RendersWhileDelivering();
     try {
+        if (rendersBeside) {
+            // The synthesizer goes on while the encoder works through what has been rendered; small
+            // pieces, so that the encoder is handed more soon after it has room.
+            if (!decoding->encoder->CanAcceptNow()) {
+                decoding->RenderAhead(RenderAheadFrames);
+                return 0;
+            }
+        } else if (decoding->encoder && !decoding->encoder->CanAccept()) {
+            // While the encoder is still busy with the previous block, decode nothing: the caller's loop
+            // goes on turning (its progress callback keeps the program responsive) until the encoder
+            // catches up or stalls.
+            return 0;
+        }
         decoded = decoding->Read(buffer, length);
     } catch (const std::exception& error) {
         decoding->error = error.what();
@@ -322,7 +338,7 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
         return -1;
     }
     if (decoding->encoder && decoded > 0)
-        decoding->encoder->Offer(buffer, static_cast<std::size_t>(decoded));
+        decoding->encoder->Offer(buffer, static_cast<std::size_t>(decoded), !rendersBeside);
     return decoded;
 }
 
@@ -433,6 +449,17 @@ bool AudioEngine::HoldPeakCeiling(DecodingStream& decoding)
 {
     constexpr int MaxEncodings = 3;
     constexpr double BelowCeilingDb = 0.1;
+    if (decoding.DeliveredProvisionally()) {
+        if (SetProvisionalLevel(decoding))
+            return true;
+        // What encoding did to the peaks at the provisional gain tells where the exact one would take them.
+        double gain = decoding.ExactGainDb();
+        if (outputPeaks_ && outputPeaks_->truePeak > 0 && !decoding.Limited())
+            gain = std::min(gain, decoding.GainDb() + TruePeakCeilingDb - BelowCeilingDb -
+                                      20.0 * std::log10(outputPeaks_->truePeak));
+        if (!EncodeAgain(decoding, decoding.GainDb() - gain))
+            return false;
+    }
     for (int encoding = 1;; ++encoding) {
         outputPeaks_ = MeasureOutput(decoding);
         outputMeasured_ = true;
@@ -450,6 +477,63 @@ bool AudioEngine::HoldPeakCeiling(DecodingStream& decoding)
         if (!EncodeAgain(decoding, overDb + BelowCeilingDb))
             return false;
     }
+}
+
+namespace {
+
+// The claimed file when the caller handed it over; else the file by its name, never through a link.
+void StepLevel(const DecodingStream& decoding, int steps)
+{
+    if (decoding.destinationFd >= 0) {
+        StepMp3Gain(decoding.destinationFd, steps, decoding.destination);
+        return;
+    }
+    const int fd = open(decoding.destination.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + decoding.destination + ": " + std::strerror(errno));
+    try {
+        StepMp3Gain(fd, steps, decoding.destination);
+    } catch (...) {
+        close(fd);
+        throw;
+    }
+    close(fd);
+}
+
+} // namespace
+
+// A song encoded at a provisional gain is brought to the level its exact gain gives by whole level steps of
+// its MP3, which change every decoded sample by the same factor and nothing else, so its measured peaks and
+// loudness follow exactly. False when no number of steps gets there (or the limiter changed the audio at the
+// provisional gain): then the song is encoded again at its exact gain.
+bool AudioEngine::SetProvisionalLevel(DecodingStream& decoding)
+{
+    if (decoding.Limited())
+        return false;
+    outputPeaks_ = MeasureOutput(decoding);
+    outputMeasured_ = true;
+    if (!outputPeaks_ || outputPeaks_->truePeak <= 0)
+        return false;
+    const auto steps =
+        ProvisionalLevelSteps({decoding.GainDb(), decoding.ExactGainDb(), decoding.LoudnessGainDb(),
+                               20.0 * std::log10(outputPeaks_->truePeak)},
+                              Mp3GainStepDb);
+    if (!steps)
+        return false;
+    if (*steps != 0) {
+        try {
+            StepLevel(decoding, *steps);
+        } catch (const std::exception& error) {
+            decoding.warnings.push_back(std::string("encoded again at its exact level: ") + error.what());
+            return false;
+        }
+        const double factor = std::pow(10.0, *steps * Mp3GainStepDb / 20.0);
+        outputPeaks_->sample *= factor;
+        outputPeaks_->truePeak *= factor;
+        if (decoding.loudness)
+            decoding.loudness->Scale(*steps * Mp3GainStepDb);
+    }
+    return true;
 }
 
 bool AudioEngine::EncodeAgain(DecodingStream& decoding, double lowerDb)

@@ -135,6 +135,7 @@ class AudioEngine final : public ConversionEngine
     void TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept;
     void DeliverRendered(DecodingStream& decoding) noexcept;
     bool HoldPeakCeiling(DecodingStream& decoding);
+    bool SetProvisionalLevel(DecodingStream& decoding);
     bool EncodeAgain(DecodingStream& decoding, double lowerDb);
     std::unique_ptr<EncoderProcess> StartEncoder(const std::vector<std::string>& arguments,
                                                  int destinationFd);

@@ -1,5 +1,6 @@
 #include "DecodingStream.h"
 
+#include "Mp3GainStep.h"
 #include "NormalisingGain.h"
 #include "SongFade.h"
 #include "SoundFontSynth.h"
@@ -31,8 +32,11 @@ DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit,
         limiter_.emplace(SampleRate, LimiterCeiling);
     if (targetLufs_ || leveling.measureOnly) {
         rendering_ = true;
-        if (!leveling.measureOnly)
+        if (!leveling.measureOnly) {
             spool_ = std::make_unique<AudioSpool>();
+            if (song_.endSample / 2 >= MinProvisionalFrames)
+                provisionalStart_ = song_.endSample / 2;
+        }
         renderLoudness_ = std::make_unique<LoudnessMeter>(SampleRate, Channels);
         truePeak_ = std::make_unique<TruePeakMeter>();
         return;
@@ -68,8 +72,10 @@ std::int64_t DecodingStream::Position() const
 std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
 {
     std::int64_t frames = std::max<std::int64_t>(0, bytes / BytesPerFrame);
-    if (rendering_) {
+    if (rendering_ && (!provisional_ || Deliverable() <= 0)) {
         RenderToSpool(frames);
+        if (rendering_ && !provisional_ && provisionalStart_ >= 0 && inputFrame_ >= provisionalStart_)
+            StartProvisionalDelivery();
         return 0;
     }
     auto* out = static_cast<std::int16_t*>(buffer);
@@ -78,6 +84,8 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
         std::int64_t chunk = std::min<std::int64_t>(frames - done, 4096);
         if (endFrame_)
             chunk = std::min(chunk, *endFrame_ - outputFrame_);
+        if (rendering_ && (chunk = std::min(chunk, Deliverable())) <= 0)
+            break;
         scratch_.resize(static_cast<std::size_t>(2 * chunk));
         if (spool_) {
             // The spool holds the song faded at the cap and the limiter's look-ahead beyond its end.
@@ -137,6 +145,31 @@ void DecodingStream::RenderToSpool(std::int64_t frames)
     }
 }
 
+void DecodingStream::RenderAhead(std::int64_t frames)
+{
+    if (rendering_)
+        RenderToSpool(frames);
+}
+
+// Frames rendered that can be delivered while the rendering goes on: the limiter reads its look-ahead
+// from the spool ahead of the frame it delivers.
+std::int64_t DecodingStream::Deliverable() const
+{
+    return spool_->Frames() - LookAhead() - outputFrame_;
+}
+
+// The gain from the half heard so far, one level step below what its peaks allow: a louder peak later on
+// is absorbed without the limiter, and one step up restores the gain those peaks allow.
+void DecodingStream::StartProvisionalDelivery()
+{
+    const auto loudness = renderLoudness_->Result();
+    gainDb_ = NormalisingGainDb(loudness ? std::optional(loudness->integratedLufs) : std::nullopt,
+                                truePeak_->Peak() * std::pow(10.0, Mp3GainStepDb / 20.0), *targetLufs_,
+                                CheckedEncoderMarginDb);
+    provisional_ = true;
+    StartDelivery();
+}
+
 void DecodingStream::StopRendering()
 {
     if (!rendering_ || !spool_)
@@ -159,15 +192,21 @@ void DecodingStream::FinishRendering()
         return;
     }
     const auto loudness = renderLoudness_->Result();
-    gainDb_ = NormalisingGainDb(loudness ? std::optional(loudness->integratedLufs) : std::nullopt,
-                                truePeak_->Peak(), *targetLufs_, CheckedEncoderMarginDb);
+    if (loudness)
+        loudnessGainDb_ = *targetLufs_ - loudness->integratedLufs;
+    exactGainDb_ = NormalisingGainDb(loudness ? std::optional(loudness->integratedLufs) : std::nullopt,
+                                     truePeak_->Peak(), *targetLufs_, CheckedEncoderMarginDb);
     renderLoudness_.reset();
+    if (provisional_)
+        return; // delivery goes on at the provisional gain; the MP3's level is set right once encoded
+    gainDb_ = exactGainDb_;
     StartDelivery();
 }
 
 void DecodingStream::DeliverAgain(double lowerDb)
 {
     gainDb_ -= lowerDb;
+    provisional_ = false;
     spool_->Rewind();
     outputFrame_ = 0;
     ditherState_ = DitherSeed;

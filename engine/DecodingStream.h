@@ -32,9 +32,12 @@ struct Leveling
 // On, 4 s below -80 dBFS end it too, however far off the song's end still is: a note held past the point
 // where its sound died away adds no silence. Until the end is found, Length() assumes the full 10 s after
 // the song's end; from then on it is exact.
-// To reach a target loudness the whole song is rendered first, measured and kept in a spool; Read() then
-// delivers nothing until the song's one gain is known, and Position() weighs rendering and delivering by
-// what each costs, so progress moves evenly through both.
+// To reach a target loudness the whole song is rendered, measured and kept in a spool, and delivered from
+// there. A short song is delivered once its one gain is known. A longer one starts delivering halfway
+// through its rendering, at a provisional gain from what has been heard so far, so that the encoder works
+// beside the synthesizer; once the whole song is known its MP3 is set to the exact level by whole level
+// steps or, where steps cannot get there, delivered again (DeliverAgain). Position() weighs rendering and
+// delivering by what each costs, so progress moves evenly through both.
 class DecodingStream
 {
   public:
@@ -54,6 +57,9 @@ class DecodingStream
     // Shares of the progress bar while a song measured before delivery renders and is delivered.
     static constexpr std::int64_t RenderShare = 3;
     static constexpr std::int64_t DeliverShare = 1;
+    // A song whose half is shorter than this waits for its exact gain: too little has been heard for a
+    // provisional one, and waiting costs little.
+    static constexpr std::int64_t MinProvisionalFrames = 5LL * SampleRate;
 
     DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling = {});
 
@@ -66,6 +72,19 @@ class DecodingStream
     std::int64_t Length() const { return TotalFrames() * BytesPerFrame; }
     // True while a song measured first is still being rendered.
     bool Rendering() const { return rendering_; }
+    // True while delivery has started at a provisional gain and the rest of the song is still rendering:
+    // whenever the encoder is busy, RenderAhead() keeps the synthesizer going.
+    bool RendersWhileDelivering() const { return rendering_ && provisional_; }
+    // Renders up to `frames` more into the spool without delivering.
+    void RenderAhead(std::int64_t frames);
+    // True when the song is being (or was) delivered at a provisional gain, not its exact one.
+    bool DeliveredProvisionally() const { return provisional_; }
+    // Once rendered: the gain the whole song calls for, and the one its loudness alone asks for (none when
+    // it has no measurable loudness).
+    double ExactGainDb() const { return exactGainDb_; }
+    std::optional<double> LoudnessGainDb() const { return loudnessGainDb_; }
+    // True when the limiter has changed a sample of what was delivered.
+    bool Limited() const { return limiter_ && limiter_->HasLimited(); }
     // Makes what has been rendered so far the whole song (a cancel keeps it, as a shorter song).
     void StopRendering();
     // The gain applied to the song, once known.
@@ -74,8 +93,9 @@ class DecodingStream
     const LoudnessMeter* RenderLoudness() const { return renderLoudness_.get(); }
     // True when the song is kept rendered and can be delivered again.
     bool CanDeliverAgain() const { return spool_ && !rendering_; }
-    // Starts delivering the song again from its first frame, `lowerDb` quieter: the same frames, limiter
-    // and dither as the first time, only the gain differs. Call only when CanDeliverAgain().
+    // Starts delivering the song again from its first frame, `lowerDb` quieter (negative: louder): the same
+    // frames, limiter and dither as the first time, only the gain differs, and it is no longer provisional.
+    // Call only when CanDeliverAgain().
     void DeliverAgain(double lowerDb);
     double RenderTruePeak() const { return truePeak_ ? truePeak_->Peak() : 0.0; }
 
@@ -97,6 +117,8 @@ class DecodingStream
     std::int64_t TotalFrames() const { return endFrame_ ? *endFrame_ : song_.endSample + TailCapFrames; }
     std::int64_t LookAhead() const;
     void RenderToSpool(std::int64_t frames);
+    void StartProvisionalDelivery();
+    std::int64_t Deliverable() const;
     void FinishRendering();
     void StartDelivery();
     void Amplify(float* interleaved, std::int64_t frames) const;
@@ -124,6 +146,10 @@ class DecodingStream
     std::unique_ptr<AudioSpool> spool_;
     std::unique_ptr<LoudnessMeter> renderLoudness_;
     std::unique_ptr<TruePeakMeter> truePeak_;
+    std::int64_t provisionalStart_ = -1; // the rendered frame delivery starts at; -1: at the end
+    bool provisional_ = false;
+    double exactGainDb_ = 0;
+    std::optional<double> loudnessGainDb_;
     double gainDb_ = 0;
     float gain_ = 1.0f;
     bool amplify_ = false; // false leaves the samples untouched, bit for bit

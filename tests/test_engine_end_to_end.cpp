@@ -34,6 +34,7 @@ struct Steering
     std::int64_t size = 0;
     int calls = 0;
     int cancelAtCall = -1;
+    double cancelAtShare = -1; // of the length known at the time
     int signalAtCall = -1;
     int signal = 0;
 } steering;
@@ -53,7 +54,8 @@ void Steer(std::int64_t position, std::int64_t size, bool& cancel)
     steering.position = position;
     steering.size = size;
     ++steering.calls;
-    if (steering.calls == steering.cancelAtCall)
+    if (steering.calls == steering.cancelAtCall ||
+        (steering.cancelAtShare >= 0 && position >= steering.cancelAtShare * static_cast<double>(size)))
         cancel = true;
     if (steering.calls == steering.signalAtCall)
         SignalChildren(steering.signal);
@@ -97,6 +99,18 @@ TEST_F(EngineEndToEndTest, CancelLeavesAShorterDecodableFile)
     const auto decoded = DecodeMp3(mp3);
     ASSERT_FALSE(decoded.empty());
     EXPECT_LT(Seconds(decoded), 1.0);
+}
+
+// A 12 s song starts encoding once half of it has been rendered; until its end has been heard its length
+// counts a 10 s tail, so 40 % of it lies between the two.
+TEST_F(EngineEndToEndTest, CancelWhileEncodingBesideTheRenderKeepsWhatWasRendered)
+{
+    steering.cancelAtShare = 0.4;
+    const std::string mp3 = dir / "cancelled.mp3";
+    EXPECT_FALSE(ConvertFile(engine, QUENBROOK_TEST_DATA "/sparse_long.mid", mp3, Steer));
+    const auto decoded = DecodeMp3(mp3);
+    EXPECT_GT(Seconds(decoded), 6.0);
+    EXPECT_LT(Seconds(decoded), 11.5);
 }
 
 TEST_F(EngineEndToEndTest, HeldNoteWithoutNoteOffStillEnds)

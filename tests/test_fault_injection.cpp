@@ -158,9 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                           "File size limit exceeded"},
                     Fault{"DiskFullForTheSpool",
                           [](const TempDir& dir) {
-                              // A song measured before it is encoded is kept in a temporary file.
+                              // A song is kept rendered, beyond 8 MiB in a temporary file: room for
+                              // its MP3 (0.5 MB) but not for that.
                               Scenario s = Plain(dir, "demo.mid");
-                              s.prefix = {"/usr/bin/prlimit", "--fsize=150000"};
+                              s.prefix = {"/usr/bin/prlimit", "--fsize=2000000"};
                               return s;
                           },
                           "File too large"},

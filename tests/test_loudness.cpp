@@ -2,6 +2,7 @@
 
 #include "LoudnessMeter.h"
 #include "Mp3Decode.h"
+#include "Mp3GainStep.h"
 #include "RunProcess.h"
 #include "TempDir.h"
 #include "TruePeakMeter.h"
@@ -152,8 +153,28 @@ INSTANTIATE_TEST_SUITE_P(
                     LoudnessCase{"QuietSongRaised", "quiet.mid", {}, -16.0, false},
                     LoudnessCase{"OtherTarget", "short.mid", {"--loudness", "-23"}, -23.0, false},
                     LoudnessCase{"SparseSongRaisedToItsPeakBound", "sparse.mid", {}, -16.0, true},
-                    LoudnessCase{"LoudTargetPeakBound", "short.mid", {"--loudness=-9"}, -9.0, true}),
+                    LoudnessCase{"LoudTargetPeakBound", "short.mid", {"--loudness=-9"}, -9.0, true},
+                    // Long enough to be encoded before its end is heard: at a gain from the soft first
+                    // half, far too loud for the second, and from the first half's peaks one step low.
+                    LoudnessCase{"LouderSecondHalf", "swell.mid", {}, -16.0, false},
+                    LoudnessCase{"LongSongRaisedToItsPeakBound", "sparse_long.mid", {}, -16.0, true}),
     [](const testing::TestParamInfo<LoudnessCase>& info) { return std::string(info.param.name); });
+
+// A long song whose peaks bound its gain is encoded beside its rendering one level step low, then stepped
+// up in its MP3 once its end has been heard; lame's tag records the step and stays true. Encoding it again
+// at the exact gain instead would leave no step.
+TEST(LevelStepTest, LongSongIsSteppedNotEncodedAgain)
+{
+    TempDir dir;
+    const ProcessResult run = Convert({"-o", dir.Path().string(), Data + "/sparse_long.mid"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string bytes = ReadAll(Mp3For(dir, "sparse_long.mid"));
+    const auto tag = quenbrook::ReadLameTag(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), "mp3");
+    ASSERT_TRUE(tag.present);
+    EXPECT_EQ(tag.mp3GainSteps, 1);
+    EXPECT_EQ(tag.storedMusicCrc, tag.computedMusicCrc);
+    EXPECT_EQ(tag.storedTagCrc, tag.computedTagCrc);
+}
 
 // An encoder that lifts the peaks far more than lame ever does on its own (the real lame, told to scale
 // its input by 1.25): the MP3 is checked as decoded and encoded again, quieter, until it keeps the ceiling.

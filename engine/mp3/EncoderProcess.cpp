@@ -203,18 +203,23 @@ bool EncoderProcess::Start(const std::string& program, const std::vector<std::st
     return true;
 }
 
-bool EncoderProcess::Offer(const void* data, std::size_t size)
+bool EncoderProcess::Offer(const void* data, std::size_t size, bool wait)
 {
     if (failed_ || input_ < 0)
         return false;
     const auto* bytes = static_cast<const unsigned char*>(data);
     pending_.insert(pending_.end(), bytes, bytes + size);
-    return Flush(WriteSliceMs);
+    return Flush(wait ? WriteSliceMs : 0);
 }
 
 bool EncoderProcess::CanAccept()
 {
     return Flush(WriteSliceMs) && pending_.empty();
+}
+
+bool EncoderProcess::CanAcceptNow()
+{
+    return Flush(0) && pending_.empty();
 }
 
 // Writes pending bytes, waiting at most `waitMs` for room in the pipe. The stall clock runs from the last

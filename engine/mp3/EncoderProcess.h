@@ -33,10 +33,13 @@ class EncoderProcess
                int outputFd = -1);
     // Queues bytes for the encoder and writes what the pipe takes within a short slice. Call only when
     // CanAccept(). False once the encoder has failed; Error() says why.
-    bool Offer(const void* data, std::size_t size);
+    // With `wait` false it writes only what the pipe takes at once, for a caller with other work to do.
+    bool Offer(const void* data, std::size_t size, bool wait = true);
     // Writes queued bytes for a short slice; true when nothing is left queued. Never blocks for long, so a
     // caller's loop keeps turning (and can cancel) while the encoder is slow or stuck.
     bool CanAccept();
+    // The same without waiting: writes what the pipe takes at once.
+    bool CanAcceptNow();
     // True while the process runs and has not stalled past the timeout.
     bool IsRunning();
     // Delivers what is queued, closes the input and waits for the encoder to finish, killing it after the

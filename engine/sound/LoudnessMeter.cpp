@@ -186,6 +186,16 @@ std::optional<double> GatedLoudness(const std::vector<double>& blockEnergies)
     return LufsOf(gatedSum / static_cast<double>(gatedCount));
 }
 
+void LoudnessMeter::Scale(double gainDb)
+{
+    const double energyFactor = std::pow(10.0, gainDb / 10.0);
+    for (double& energy : blockEnergies_)
+        energy *= energyFactor;
+    // Blocks a lowered level takes below the absolute gate would not have been kept.
+    std::erase_if(blockEnergies_, [](double energy) { return energy < EnergyOf(AbsoluteGateLufs); });
+    peak_ *= std::pow(10.0, gainDb / 20.0);
+}
+
 std::optional<TrackLoudness> LoudnessMeter::Result() const
 {
     const auto integrated = GatedLoudness(blockEnergies_);

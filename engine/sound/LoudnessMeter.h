@@ -38,6 +38,9 @@ class LoudnessMeter
     // The 400 ms blocks above the absolute gate, as mean squares: several songs' blocks together give
     // their album's loudness (GatedLoudness).
     const std::vector<double>& BlockEnergies() const { return blockEnergies_; }
+    // What has been measured, as if the audio had been `gainDb` louder: for audio whose level is changed
+    // afterwards by a constant gain (an MP3's level step) without being measured again.
+    void Scale(double gainDb);
 
   private:
     // One second-order section, transposed direct form II, with a state per channel.

@@ -19,4 +19,24 @@ inline constexpr double EncoderOvershootDb = 0.5;
 double NormalisingGainDb(std::optional<double> integratedLufs, double truePeak, double targetLufs,
                          double marginDb = EncoderOvershootDb);
 
+// A song encoded at a provisional gain, chosen before the whole song had been heard, and what the whole song
+// then called for.
+struct ProvisionalLevel
+{
+    double provisionalGainDb = 0;         // what it was encoded at
+    double exactGainDb = 0;               // what NormalisingGainDb gives for the whole song
+    std::optional<double> loudnessGainDb; // what its loudness alone asks for; none when it has none
+    double decodedTruePeakDb = 0;         // the true peak of its MP3 as written
+};
+// How far a level step may leave a song from its exact gain: within the ±1 LU a song may miss its target by.
+inline constexpr double MaxStepErrorDb = 0.8;
+// Raising an MP3 also raises what the encoder left out as inaudible at the level it was encoded at: a few
+// decibels are far within its margins, more is encoded again instead.
+inline constexpr int MaxRaiseSteps = 2;
+// The number of level steps of `stepDb` that take such an MP3 to where its exact gain would have put it: the
+// gain within MaxStepErrorDb of the exact one or, for a song its peaks hold back, the true peak within
+// 0.5 dB under the ceiling; never past the ceiling, never more than MaxRaiseSteps up. None when no whole
+// number of steps does.
+std::optional<int> ProvisionalLevelSteps(const ProvisionalLevel& level, double stepDb);
+
 } // namespace quenbrook

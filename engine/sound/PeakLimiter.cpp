@@ -57,6 +57,7 @@ void PeakLimiter::Process(float* interleaved, std::size_t frames)
         float* sample = interleaved + 2 * i;
         const float peak = std::max(std::fabs(sample[0]), std::fabs(sample[1]));
         const float required = peak > ceiling_ ? ceiling_ / peak : 1.0f;
+        limited_ = limited_ || required < 1.0f;
 
         // Instant attack, slow release: never above what this frame requires. The release works on the
         // reduction (1 - gain), which float can shrink all the way; 1 - gain itself would stall near 1.

@@ -19,12 +19,15 @@ class PeakLimiter
     // Processes `frames` stereo frames in place.
     void Process(float* interleaved, std::size_t frames);
     float Ceiling() const { return ceiling_; }
+    // True once any frame has needed less than unity gain: the audio has not passed untouched.
+    bool HasLimited() const { return limited_; }
 
   private:
     float ceiling_;
     std::size_t lookAhead_;
     float releaseCoefficient_;
     float reduction_ = 0.0f; // 1 - the gain after instant attack and slow release
+    bool limited_ = false;
 
     // Sliding minimum over the last lookAhead_ gains (monotonic queue of frame index and gain).
     std::vector<std::size_t> minIndex_;

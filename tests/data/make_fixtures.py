@@ -6,6 +6,9 @@
     quiet.mid       one soft piano line (velocity 40, CC7 60)
     sparse.mid      a soft string pad with a loud rim shot every 2 s: its peaks, not its
                     loudness, set how far it can be raised
+    sparse_long.mid  sparse.mid's pad and rim shots for 12 s: long enough to be encoded
+                    before its end has been heard
+    swell.mid       12 s of piano: 6 s of soft notes, then 6 s of loud chords
     held_note.mid   a string note that is never released; End of Track at 2 s
     short.mid       about 2 s of piano, the quick file for end-to-end runs
     three/{a,b,c}.mid  three different 2 s songs for batch runs
@@ -86,15 +89,28 @@ def quiet():
     return smf.build([t], fmt=0, end_tick=6 * Q)
 
 
-def sparse():
-    t = smf.Track("Sparse")
+def sparse(bars=4, name="Sparse"):
+    t = smf.Track(name)
     t.program(0, 0, 48)
     t.control(0, 0, 7, 40)
     t.control(0, DRUMS, 7, 127)
-    for bar in range(4):  # 8 s
-        t.note(bar * 4 * Q, 4 * Q - 10, 0, (48, 53, 55, 48)[bar], 30)
+    for bar in range(bars):  # 2 s each
+        t.note(bar * 4 * Q, 4 * Q - 10, 0, (48, 53, 55, 48)[bar % 4], 30)
         t.note(bar * 4 * Q, Q // 4, DRUMS, 37, 127)
-    return smf.build([t], fmt=0, end_tick=16 * Q)
+    return smf.build([t], fmt=0, end_tick=bars * 4 * Q)
+
+
+def swell():
+    t = smf.Track("Swell")
+    t.program(0, 0, 0)
+    t.control(0, 0, 7, 100)
+    for i in range(12):  # 6 s of soft notes
+        t.note(i * Q, Q - 10, 0, (60, 64, 67, 72)[i % 4], 50)
+    t.control(12 * Q, 0, 7, 127)
+    for i in range(6):  # then 6 s of loud chords
+        for pitch in (48, 60, 64, 67, 72):
+            t.note((12 + 2 * i) * Q, 2 * Q - 10, 0, pitch + (0, 5, 7)[i % 3], 127)
+    return smf.build([t], fmt=0, end_tick=24 * Q)
 
 
 def held_note():
@@ -290,6 +306,8 @@ FIXTURES = {
     "dense.mid": dense,
     "quiet.mid": quiet,
     "sparse.mid": sparse,
+    "sparse_long.mid": lambda: sparse(6, "Sparse Long"),
+    "swell.mid": swell,
     "held_note.mid": held_note,
     "short.mid": lambda: song("Short", 0, [60, 64, 67, 72, 67, 64, 60]),
     "three/a.mid": lambda: song("A", 0, [67, 69, 71, 72, 74, 72]),
@@ -314,6 +332,8 @@ EXPECT = {
     "dense.mid": (4.0, [], list(range(16))),
     "quiet.mid": (3.0, [], [0]),
     "sparse.mid": (8.0, [], [0, DRUMS]),
+    "sparse_long.mid": (12.0, [], [0, DRUMS]),
+    "swell.mid": (12.0, [], [0]),
     "held_note.mid": (2.0, [(0, 60)], [0]),
     "short.mid": (2.0, [], [0]),
     "three/a.mid": (2.0, [], [0]),
