@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                     StepCase{"TooFarUpIsEncodedAgain", {4.0, 9.0, 9.0, -12.0}, std::nullopt},
                     // Its peaks hold it back and the MP3 already sits just under the ceiling: kept, although
                     // its gain is a little further than the loudness tolerance from the exact one.
-                    StepCase{"PeakBoundAlreadyUnderTheCeiling", {10.0, 10.9, 12.0, -1.3}, 0}),
+                    StepCase{"PeakBoundAlreadyUnderTheCeiling", {10.0, 10.9, 12.0, -1.3}, 0},
+                    // A louder peak in the second half: no step lands it near the ceiling, though one lands
+                    // near the exact gain.
+                    StepCase{"PeakBoundFarUnderTheCeiling", {10.0, 10.5, 12.0, -2.2}, std::nullopt}),
     [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 } // namespace

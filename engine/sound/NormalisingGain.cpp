@@ -17,8 +17,7 @@ double NormalisingGainDb(std::optional<double> integratedLufs, double truePeak, 
 std::optional<int> ProvisionalLevelSteps(const ProvisionalLevel& level, double stepDb)
 {
     constexpr double BelowCeilingDb = 0.5;
-    constexpr double Rounding = 1e-9;
-    const bool peakBound = level.exactGainDb < level.loudnessGainDb.value_or(0.0) - Rounding;
+    constexpr double SameGainDb = 0.1;
     const int nearest = static_cast<int>(std::lround((level.exactGainDb - level.provisionalGainDb) / stepDb));
     for (const int steps : {nearest, nearest - 1, nearest + 1}) {
         if (steps > MaxRaiseSteps)
@@ -27,10 +26,14 @@ std::optional<int> ProvisionalLevelSteps(const ProvisionalLevel& level, double s
         const double truePeak = level.decodedTruePeakDb + steps * stepDb;
         if (truePeak > TruePeakCeilingDb)
             continue;
-        if (std::fabs(gain - level.exactGainDb) <= MaxStepErrorDb)
-            return steps;
-        if (peakBound && truePeak >= TruePeakCeilingDb - BelowCeilingDb &&
-            (!level.loudnessGainDb || gain <= *level.loudnessGainDb + MaxStepErrorDb))
+        // Judged by where the song ends up: at its target loudness, where the exact gain would have put it,
+        // or held back by its peaks just under the ceiling and not past its target.
+        const bool onTarget =
+            level.loudnessGainDb && std::fabs(gain - *level.loudnessGainDb) <= MaxStepErrorDb;
+        const bool asExact = std::fabs(gain - level.exactGainDb) <= SameGainDb;
+        const bool atCeiling = truePeak >= TruePeakCeilingDb - BelowCeilingDb &&
+                               (!level.loudnessGainDb || gain <= *level.loudnessGainDb + MaxStepErrorDb);
+        if (onTarget || asExact || atCeiling)
             return steps;
     }
     return std::nullopt;

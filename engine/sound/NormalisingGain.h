@@ -33,10 +33,10 @@ inline constexpr double MaxStepErrorDb = 0.8;
 // Raising an MP3 also raises what the encoder left out as inaudible at the level it was encoded at: a few
 // decibels are far within its margins, more is encoded again instead.
 inline constexpr int MaxRaiseSteps = 2;
-// The number of level steps of `stepDb` that take such an MP3 to where its exact gain would have put it: the
-// gain within MaxStepErrorDb of the exact one or, for a song its peaks hold back, the true peak within
-// 0.5 dB under the ceiling; never past the ceiling, never more than MaxRaiseSteps up. None when no whole
-// number of steps does.
+// The number of level steps of `stepDb` that take such an MP3 where its exact gain would have put it: within
+// MaxStepErrorDb of its target loudness, or at the exact gain, or, for a song its peaks hold back, with its
+// true peak within 0.5 dB under the ceiling; never past the ceiling, never more than MaxRaiseSteps up. None
+// when no whole number of steps does.
 std::optional<int> ProvisionalLevelSteps(const ProvisionalLevel& level, double stepDb);
 
 } // namespace quenbrook
