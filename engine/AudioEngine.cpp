@@ -395,6 +395,8 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
                 encoderFinished = false;
                 lastError_ = error.what();
             }
+        } else if (encoderFinished && decodedToEnd && found->second->HasGain()) {
+            HoldCeilingBySteps(*found->second);
         }
         if (decodedToEnd && found->second->loudness)
             lastFinished_.loudness = found->second->loudness->Result();
@@ -527,13 +529,50 @@ bool AudioEngine::SetProvisionalLevel(DecodingStream& decoding)
             decoding.warnings.push_back(std::string("encoded again at its exact level: ") + error.what());
             return false;
         }
-        const double factor = std::pow(10.0, *steps * Mp3GainStepDb / 20.0);
-        outputPeaks_->sample *= factor;
-        outputPeaks_->truePeak *= factor;
-        if (decoding.loudness)
-            decoding.loudness->Scale(*steps * Mp3GainStepDb);
+        ScaleMeasurements(decoding, *steps);
     }
     return true;
+}
+
+// What was measured of the MP3 before a level step, as it is after it: every decoded sample changed by the
+// same factor.
+void AudioEngine::ScaleMeasurements(DecodingStream& decoding, int steps)
+{
+    const double factor = std::pow(10.0, steps * Mp3GainStepDb / 20.0);
+    outputPeaks_->sample *= factor;
+    outputPeaks_->truePeak *= factor;
+    if (decoding.loudness)
+        decoding.loudness->Scale(steps * Mp3GainStepDb);
+}
+
+// A song given a gain it cannot be encoded again at (an album's, not kept rendered) is held to the ceiling
+// by whole level steps down: that song ends up a step or two below its album, rather than past -1 dBTP
+// where lame lifted its peaks more than the album's gain left room for.
+void AudioEngine::HoldCeilingBySteps(DecodingStream& decoding) noexcept
+{
+    outputPeaks_ = MeasureOutput(decoding);
+    outputMeasured_ = true;
+    if (!outputPeaks_ || outputPeaks_->truePeak <= 0)
+        return;
+    const double overDb = 20.0 * std::log10(outputPeaks_->truePeak) - TruePeakCeilingDb;
+    if (overDb <= 0)
+        return;
+    const int steps = -static_cast<int>(std::ceil(overDb / Mp3GainStepDb));
+    char text[160];
+    try {
+        StepLevel(decoding, steps);
+        ScaleMeasurements(decoding, steps);
+        std::snprintf(text, sizeof text,
+                      "%.1f dB below its album's gain: encoding lifted its true peak %.2f dB past -1 dBTP",
+                      -steps * Mp3GainStepDb, overDb);
+        decoding.warnings.push_back(text);
+    } catch (const std::exception& error) {
+        std::snprintf(text, sizeof text, "the MP3's true peak stays %.2f dB above -1 dBTP: ", overDb);
+        try {
+            decoding.warnings.push_back(text + std::string(error.what()));
+        } catch (...) {
+        }
+    }
 }
 
 bool AudioEngine::EncodeAgain(DecodingStream& decoding, double lowerDb)

@@ -136,6 +136,8 @@ class AudioEngine final : public ConversionEngine
     void DeliverRendered(DecodingStream& decoding) noexcept;
     bool HoldPeakCeiling(DecodingStream& decoding);
     bool SetProvisionalLevel(DecodingStream& decoding);
+    void HoldCeilingBySteps(DecodingStream& decoding) noexcept;
+    void ScaleMeasurements(DecodingStream& decoding, int steps);
     bool EncodeAgain(DecodingStream& decoding, double lowerDb);
     std::unique_ptr<EncoderProcess> StartEncoder(const std::vector<std::string>& arguments,
                                                  int destinationFd);

@@ -83,6 +83,8 @@ class DecodingStream
     // it has no measurable loudness).
     double ExactGainDb() const { return exactGainDb_; }
     std::optional<double> LoudnessGainDb() const { return loudnessGainDb_; }
+    // True when the song is delivered at a gain of its own (not the synthesizer's level as it is).
+    bool HasGain() const { return amplify_; }
     // True when the limiter has changed a sample of what was delivered.
     bool Limited() const { return limiter_ && limiter_->HasLimited(); }
     // Makes what has been rendered so far the whole song (a cancel keeps it, as a shorter song).

@@ -199,6 +199,21 @@ TEST(PeakCeilingTest, HoldsWhenTheEncoderOvershoots)
         // The peak tag is that of the MP3 finally written, not of the first one.
         EXPECT_NEAR(Number(UserText(mp3, "REPLAYGAIN_TRACK_PEAK")), m.samplePeak, 0.002) << song;
     }
+    // An album's song is not kept to be encoded again: it is stepped down below the ceiling, with a word.
+    fs::create_directories(dir / "album");
+    fs::create_directories(dir / "albumOut");
+    fs::copy_file(Data + "/sparse.mid", dir / "album/sparse.mid");
+    const ProcessResult run =
+        RunProcess({"/usr/bin/env", path, Converter, "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "--album",
+                    "-o", dir / "albumOut", dir / "album"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("below its album's gain"), std::string::npos) << run.err;
+    const std::string mp3 = dir / "albumOut/sparse.mp3";
+    const Measured m = Measure(mp3);
+    EXPECT_LE(m.truePeakDb, -1.0);
+    EXPECT_GE(m.truePeakDb, -1.0 - 2 * 1.51) << "stepped down more than the overshoot asked";
+    EXPECT_NEAR(Number(UserText(mp3, "REPLAYGAIN_TRACK_PEAK")), m.samplePeak, 0.002);
+    EXPECT_NEAR(Number(UserText(mp3, "REPLAYGAIN_ALBUM_PEAK")), m.samplePeak, 0.002);
 }
 
 std::uint64_t Fnv1a(const std::string& bytes)
