@@ -31,6 +31,11 @@ constexpr std::size_t ConversionBlockBytes = 20000;
 // What the synthesizer renders at a time while the encoder, beside it, is busy.
 constexpr std::int64_t RenderAheadFrames = 1024;
 
+double Decibels(double amplitude)
+{
+    return 20.0 * std::log10(amplitude);
+}
+
 // A destination is one argument whatever it holds; one that starts with "-" would read as an option.
 std::string AsEncoderPathArgument(const std::string& destination)
 {
@@ -458,7 +463,7 @@ bool AudioEngine::HoldPeakCeiling(DecodingStream& decoding)
         double gain = decoding.ExactGainDb();
         if (outputPeaks_ && outputPeaks_->truePeak > 0 && !decoding.Limited())
             gain = std::min(gain, decoding.GainDb() + TruePeakCeilingDb - BelowCeilingDb -
-                                      20.0 * std::log10(outputPeaks_->truePeak));
+                                      Decibels(outputPeaks_->truePeak));
         if (!EncodeAgain(decoding, decoding.GainDb() - gain))
             return false;
     }
@@ -467,7 +472,7 @@ bool AudioEngine::HoldPeakCeiling(DecodingStream& decoding)
         outputMeasured_ = true;
         if (!outputPeaks_)
             return true;
-        const double overDb = 20.0 * std::log10(outputPeaks_->truePeak) - TruePeakCeilingDb;
+        const double overDb = Decibels(outputPeaks_->truePeak) - TruePeakCeilingDb;
         if (overDb <= 0)
             return true;
         if (encoding == MaxEncodings) {
@@ -516,10 +521,9 @@ bool AudioEngine::SetProvisionalLevel(DecodingStream& decoding)
     outputMeasured_ = true;
     if (!outputPeaks_ || outputPeaks_->truePeak <= 0)
         return false;
-    const auto steps =
-        ProvisionalLevelSteps({decoding.GainDb(), decoding.ExactGainDb(), decoding.LoudnessGainDb(),
-                               20.0 * std::log10(outputPeaks_->truePeak)},
-                              Mp3GainStepDb);
+    const auto steps = ProvisionalLevelSteps({decoding.GainDb(), decoding.ExactGainDb(),
+                                              decoding.LoudnessGainDb(), Decibels(outputPeaks_->truePeak)},
+                                             Mp3GainStepDb);
     if (!steps)
         return false;
     if (*steps != 0) {
@@ -554,7 +558,7 @@ void AudioEngine::HoldCeilingBySteps(DecodingStream& decoding) noexcept
     outputMeasured_ = true;
     if (!outputPeaks_ || outputPeaks_->truePeak <= 0)
         return;
-    const double overDb = 20.0 * std::log10(outputPeaks_->truePeak) - TruePeakCeilingDb;
+    const double overDb = Decibels(outputPeaks_->truePeak) - TruePeakCeilingDb;
     if (overDb <= 0)
         return;
     const int steps = -static_cast<int>(std::ceil(overDb / Mp3GainStepDb));

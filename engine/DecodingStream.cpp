@@ -84,7 +84,9 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
         std::int64_t chunk = std::min<std::int64_t>(frames - done, 4096);
         if (endFrame_)
             chunk = std::min(chunk, *endFrame_ - outputFrame_);
-        if (rendering_ && (chunk = std::min(chunk, Deliverable())) <= 0)
+        if (rendering_)
+            chunk = std::min(chunk, Deliverable());
+        if (chunk <= 0)
             break;
         scratch_.resize(static_cast<std::size_t>(2 * chunk));
         if (spool_) {
