@@ -2,11 +2,11 @@
 
 #include "DecodingStream.h"
 #include "LoopPoints.h"
-#include "Mp3GainStep.h"
 #include "Mp3TagWriter.h"
-#include "NormalisingGain.h"
+#include "OutputFile.h"
 #include "OverlaySoundFont.h"
 #include "SilenceLimits.h"
+#include "SongFinisher.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
 #include "SyncedLyrics.h"
@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,36 +25,11 @@
 namespace quenbrook {
 namespace {
 
-// What a cancel's last delivery hands the encoder at a time.
-constexpr std::size_t ConversionBlockBytes = 20000;
+// The share of a song's progress that its finishing (decoding its MP3, a level step or another encoding,
+// the tag) takes, when it has one.
+constexpr double FinishingShare = 0.15;
 // What the synthesizer renders at a time while the encoder, beside it, is busy.
 constexpr std::int64_t RenderAheadFrames = 1024;
-
-double Decibels(double amplitude)
-{
-    return 20.0 * std::log10(amplitude);
-}
-
-// A destination is one argument whatever it holds; one that starts with "-" would read as an option.
-std::string AsEncoderPathArgument(const std::string& destination)
-{
-    if (!destination.empty() && destination.front() == '-')
-        return "./" + destination;
-    return destination;
-}
-
-// An encoder that exits cleanly without leaving audio behind has not converted anything.
-std::string MissingOutput(const std::string& destination, int destinationFd)
-{
-    struct stat info
-    {
-    };
-    if ((destinationFd >= 0 ? fstat(destinationFd, &info) : stat(destination.c_str(), &info)) != 0)
-        return "the encoder finished but left no MP3 file";
-    if (S_ISREG(info.st_mode) && info.st_size == 0)
-        return "the encoder finished but the MP3 file is empty";
-    return {};
-}
 
 // One file, whatever the spelling of its path.
 bool SameFile(const std::string& a, const std::string& b)
@@ -114,7 +88,9 @@ void AudioEngine::Start(const AudioEngineSettings& settings)
 
 void AudioEngine::Shutdown()
 {
+    finishers_.clear();
     streams_.clear();
+    outputs_.clear();
     pendingTags_.clear();
     synth_.reset();
     sidecars_.reset();
@@ -155,6 +131,10 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
     lastError_.clear();
     warnings_.clear();
     lastFinished_ = {};
+    // What the last song left for its caller belongs to that song only.
+    lastReplayGain_.reset();
+    lastOutputLevel_.reset();
+    deferredTag_.reset();
     if (!started_) {
         lastError_ = "the audio engine is not started";
         return 0;
@@ -278,23 +258,38 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     DecodingStream* decoding = Find(stream);
     if (decoding == nullptr)
         return false;
+    // The song is made under a hidden name beside its destination and put there only once it is final.
+    OutputFile output;
+    try {
+        output = OutputFile(encoder.destination);
+    } catch (const std::exception& error) {
+        lastError_ = error.what();
+        return false;
+    }
+    const int fd = output.Fd();
+    std::optional<ClaimIdentity> claim;
+    struct stat claimed
+    {
+    };
+    if (encoder.destinationFd >= 0 && fstat(encoder.destinationFd, &claimed) == 0)
+        claim = ClaimIdentity{claimed.st_dev, claimed.st_ino};
+    outputs_[stream] = Output{std::move(output), claim};
     std::vector<std::string> arguments = encoder.options;
     arguments.push_back("-");
-    arguments.push_back(encoder.destinationFd >= 0 ? EncoderProcess::OutputPath
-                                                   : AsEncoderPathArgument(encoder.destination));
-    auto process = StartEncoder(arguments, encoder.destinationFd);
+    arguments.push_back(EncoderProcess::OutputPath);
+    auto process = StartEncoder(arguments, fd, lastError_);
     if (!process)
         return false;
     decoding->encoder = std::move(process);
-    decoding->encoderArguments = std::move(arguments);
     decoding->destination = encoder.destination;
-    decoding->destinationFd = encoder.destinationFd;
-    if (const auto tag = pendingTags_.find(stream); tag != pendingTags_.end()) {
+    decoding->destinationFd = fd;
+    const auto tag = pendingTags_.find(stream);
+    if (tag != pendingTags_.end()) {
         tag->second.destination = encoder.destination;
         struct stat info
         {
         };
-        if (encoder.destinationFd >= 0 && fstat(encoder.destinationFd, &info) == 0)
+        if (fstat(fd, &info) == 0)
             tag->second.file = FileIdentity{info.st_dev, info.st_ino};
         // The loudness is that of the whole song or none.
         if (decoding->Position() == 0) {
@@ -306,13 +301,29 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
             }
         }
     }
+    FinishingTarget target;
+    target.fd = fd;
+    target.name = encoder.destination;
+    target.sampleRate = DecodingStream::SampleRate;
+    target.measureAlways = decoding->loudness != nullptr;
+    target.willMeasure = target.measureAlways || decoding->Leveled();
+    target.startEncoder = [this, arguments, fd](std::string& error) {
+        return StartEncoder(arguments, fd, error);
+    };
+    finishers_[stream] =
+        std::make_unique<SongFinisher>(*decoding, decoding->encoder, decoding->loudness, std::move(target));
     return true;
 }
 
 bool AudioEngine::ChannelIsActive(StreamHandle stream)
 {
     DecodingStream* decoding = Find(stream);
-    return decoding != nullptr && decoding->IsActive();
+    if (decoding == nullptr)
+        return false;
+    const SongFinisher* finisher = FindFinisher(stream);
+    if (finisher == nullptr)
+        return decoding->IsActive();
+    return finisher->Phase() != LevelPhase::Final && finisher->Phase() != LevelPhase::Failed;
 }
 
 std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std::int64_t length)
@@ -320,6 +331,27 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
     DecodingStream* decoding = Find(stream);
     if (decoding == nullptr)
         return -1;
+    SongFinisher* finisher = FindFinisher(stream);
+    if (finisher != nullptr && finisher->Phase() != LevelPhase::Delivering) {
+        // After the last block each pull does one bounded piece of the finishing, so the caller's loop
+        // keeps turning: progress, a cancel and a time limit are heard until the file is final.
+        finisher->Step();
+        if (finisher->Phase() == LevelPhase::Tagging) {
+            TagMp3(stream, *decoding, *finisher);
+            const auto output = outputs_.find(stream);
+            try {
+                output->second.file.Publish(output->second.claim);
+                finisher->Tagged();
+            } catch (const std::exception& error) {
+                finisher->Abort(error.what());
+            }
+        }
+        return 0;
+    }
+    if (finisher != nullptr && !decoding->IsActive()) {
+        finisher->Begin(true);
+        return 0;
+    }
     std::int64_t decoded = 0;
     const bool rendersBeside = decoding->encoder && decoding->RendersWhileDelivering();
     try {
@@ -356,16 +388,38 @@ bool AudioEngine::EncodeIsActive(StreamHandle stream)
         lastError_ = decoding->error;
         return false;
     }
+    if (const SongFinisher* finisher = FindFinisher(stream);
+        finisher != nullptr && finisher->Phase() != LevelPhase::Delivering) {
+        if (finisher->Phase() != LevelPhase::Failed)
+            return true;
+        lastError_ = finisher->Error();
+        return false;
+    }
     if (decoding->encoder->IsRunning())
         return true;
     lastError_ = decoding->encoder->Error();
     return false;
 }
 
+// While a song with finishing work is delivered, its progress stops short of the end by the finishing's
+// share, and reaches the end only when the file is final.
 std::int64_t AudioEngine::ChannelGetPosition(StreamHandle stream)
 {
     DecodingStream* decoding = Find(stream);
-    return decoding == nullptr ? -1 : decoding->Position();
+    if (decoding == nullptr)
+        return -1;
+    const SongFinisher* finisher = FindFinisher(stream);
+    if (finisher == nullptr)
+        return decoding->Position();
+    const std::int64_t length = decoding->Length();
+    if (finisher->Phase() == LevelPhase::Final)
+        return length;
+    const double share = finisher->WillMeasure() ? FinishingShare : 0.0;
+    double done = (1.0 - share) * static_cast<double>(decoding->Position());
+    if (finisher->Phase() != LevelPhase::Delivering)
+        done = (1.0 - share) * static_cast<double>(length) + share * length * finisher->Progress();
+    const std::int64_t frame = DecodingStream::BytesPerFrame;
+    return std::min(length - frame, static_cast<std::int64_t>(done) / frame * frame);
 }
 
 std::int64_t AudioEngine::ChannelGetLength(StreamHandle stream)
@@ -379,281 +433,64 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
     const auto found = streams_.find(stream);
     if (found == streams_.end())
         return false;
-    bool encoderFinished = true;
-    const bool decodedToEnd = !found->second->IsActive() && found->second->error.empty();
+    DecodingStream& decoding = *found->second;
+    SongFinisher* finisher = FindFinisher(stream);
     lastFinished_ = {};
-    lastReplayGain_.reset();
-    outputMeasured_ = false;
-    outputPeaks_.reset();
-    lastOutputLevel_.reset();
-    deferredTag_.reset();
-    if (found->second->encoder) {
-        // Stopped while the song was still being measured: what was rendered becomes a shorter MP3, as a
-        // cancel while delivering leaves one.
-        if (found->second->Rendering() && found->second->error.empty())
-            DeliverRendered(*found->second);
-        encoderFinished = FinishEncoder(*found->second, decodedToEnd);
-        if (encoderFinished && decodedToEnd && found->second->CanDeliverAgain()) {
-            try {
-                encoderFinished = HoldPeakCeiling(*found->second);
-            } catch (const std::exception& error) {
-                encoderFinished = false;
-                lastError_ = error.what();
-            }
-        } else if (encoderFinished && decodedToEnd && found->second->HasGain()) {
-            HoldCeilingBySteps(*found->second);
+    bool finished = true;
+    if (decoding.encoder) {
+        // Only a file that is final counts; anything else was stopped (a cancel, a time limit) or failed,
+        // and its encoder is not waited for: what it wrote is not kept.
+        finished = finisher != nullptr && finisher->Phase() == LevelPhase::Final;
+        if (!finished) {
+            decoding.encoder->Abandon();
+            if (lastError_.empty() && finisher != nullptr)
+                lastError_ = finisher->Error();
         }
-        if (decodedToEnd && found->second->loudness)
-            lastFinished_.loudness = found->second->loudness->Result();
-        // Only a complete MP3 is tagged: a cancelled one's loudness would be that of a fragment.
-        if (encoderFinished && decodedToEnd)
-            TagMp3(stream, *found->second);
+        if (finisher != nullptr)
+            lastFinished_.encoderCpuSeconds = finisher->EncoderCpuSeconds() + decoding.encoder->CpuSeconds();
+        if (finished && decoding.loudness)
+            lastFinished_.loudness = decoding.loudness->Result();
     }
     try {
-        warnings_.insert(warnings_.end(), found->second->warnings.begin(), found->second->warnings.end());
+        warnings_.insert(warnings_.end(), decoding.warnings.begin(), decoding.warnings.end());
+        if (finisher != nullptr)
+            warnings_.insert(warnings_.end(), finisher->warnings.begin(), finisher->warnings.end());
     } catch (...) {
     }
+    if (!decoding.error.empty())
+        finished = false;
     pendingTags_.erase(stream);
-    if (!found->second->error.empty())
-        encoderFinished = false;
+    finishers_.erase(stream);
     streams_.erase(found);
+    outputs_.erase(stream); // a file never published is removed with it
     if (synth_) {
         synth_->Release(); // and the song's own SoundFonts with it
         synth_->SetOverlays({});
     }
-    return encoderFinished;
+    return finished;
 }
 
-// Bounded by the encoder: it takes the rest at its own pace or is given up on after the stall timeout.
-void AudioEngine::DeliverRendered(DecodingStream& decoding) noexcept
+SongFinisher* AudioEngine::FindFinisher(StreamHandle stream)
 {
-    try {
-        decoding.StopRendering();
-        std::vector<unsigned char> block(ConversionBlockBytes);
-        // An encoder that takes nothing for this long is not waited for: this is a cancel.
-        constexpr auto patience = std::chrono::seconds(2);
-        auto lastTaken = std::chrono::steady_clock::now();
-        while (decoding.IsActive() && decoding.encoder->IsRunning()) {
-            if (!decoding.encoder->CanAccept()) {
-                if (std::chrono::steady_clock::now() - lastTaken > patience)
-                    break;
-                continue;
-            }
-            lastTaken = std::chrono::steady_clock::now();
-            const std::int64_t decoded = decoding.Read(block.data(), static_cast<std::int64_t>(block.size()));
-            if (decoded > 0)
-                decoding.encoder->Offer(block.data(), static_cast<std::size_t>(decoded));
-        }
-    } catch (const std::exception& error) {
-        decoding.error = error.what();
-    }
-}
-
-// A song kept rendered is held to the ceiling as a player decodes it: when encoding lifted its true peak
-// past it, the song is encoded again from the spool, that much quieter and a little more. Twice at most;
-// the second time has never been needed on our songs, a third would not be either.
-bool AudioEngine::HoldPeakCeiling(DecodingStream& decoding)
-{
-    constexpr int MaxEncodings = 3;
-    constexpr double BelowCeilingDb = 0.1;
-    if (decoding.DeliveredProvisionally()) {
-        if (SetProvisionalLevel(decoding))
-            return true;
-        // What encoding did to the peaks at the provisional gain tells where the exact one would take them.
-        double gain = decoding.ExactGainDb();
-        if (outputPeaks_ && outputPeaks_->truePeak > 0 && !decoding.Limited())
-            gain = std::min(gain, decoding.GainDb() + TruePeakCeilingDb - BelowCeilingDb -
-                                      Decibels(outputPeaks_->truePeak));
-        if (!EncodeAgain(decoding, decoding.GainDb() - gain))
-            return false;
-    }
-    for (int encoding = 1;; ++encoding) {
-        outputPeaks_ = MeasureOutput(decoding);
-        outputMeasured_ = true;
-        if (!outputPeaks_)
-            return true;
-        const double overDb = Decibels(outputPeaks_->truePeak) - TruePeakCeilingDb;
-        if (overDb <= 0)
-            return true;
-        if (encoding == MaxEncodings) {
-            char text[96];
-            std::snprintf(text, sizeof text, "the MP3's true peak stays %.2f dB above -1 dBTP", overDb);
-            decoding.warnings.push_back(text);
-            return true;
-        }
-        if (!EncodeAgain(decoding, overDb + BelowCeilingDb))
-            return false;
-    }
-}
-
-namespace {
-
-// The claimed file when the caller handed it over; else the file by its name, never through a link.
-void StepLevel(const DecodingStream& decoding, int steps)
-{
-    if (decoding.destinationFd >= 0) {
-        StepMp3Gain(decoding.destinationFd, steps, decoding.destination);
-        return;
-    }
-    const int fd = open(decoding.destination.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        throw std::runtime_error("cannot open " + decoding.destination + ": " + std::strerror(errno));
-    try {
-        StepMp3Gain(fd, steps, decoding.destination);
-    } catch (...) {
-        close(fd);
-        throw;
-    }
-    close(fd);
-}
-
-} // namespace
-
-// A song encoded at a provisional gain is brought to the level its exact gain gives by whole level steps of
-// its MP3, which change every decoded sample by the same factor and nothing else, so its measured peaks and
-// loudness follow exactly. False when no number of steps gets there (or the limiter changed the audio at the
-// provisional gain): then the song is encoded again at its exact gain.
-bool AudioEngine::SetProvisionalLevel(DecodingStream& decoding)
-{
-    if (decoding.Limited())
-        return false;
-    outputPeaks_ = MeasureOutput(decoding);
-    outputMeasured_ = true;
-    if (!outputPeaks_ || outputPeaks_->truePeak <= 0)
-        return false;
-    const auto steps = ProvisionalLevelSteps({decoding.GainDb(), decoding.ExactGainDb(),
-                                              decoding.LoudnessGainDb(), Decibels(outputPeaks_->truePeak)},
-                                             Mp3GainStepDb);
-    if (!steps)
-        return false;
-    if (*steps != 0) {
-        try {
-            StepLevel(decoding, *steps);
-        } catch (const std::exception& error) {
-            decoding.warnings.push_back(std::string("encoded again at its exact level: ") + error.what());
-            return false;
-        }
-        ScaleMeasurements(decoding, *steps);
-    }
-    return true;
-}
-
-// What was measured of the MP3 before a level step, as it is after it: every decoded sample changed by the
-// same factor.
-void AudioEngine::ScaleMeasurements(DecodingStream& decoding, int steps)
-{
-    const double factor = std::pow(10.0, steps * Mp3GainStepDb / 20.0);
-    outputPeaks_->sample *= factor;
-    outputPeaks_->truePeak *= factor;
-    if (decoding.loudness)
-        decoding.loudness->Scale(steps * Mp3GainStepDb);
-}
-
-// A song given a gain it cannot be encoded again at (an album's, not kept rendered) is held to the ceiling
-// by whole level steps down: that song ends up a step or two below its album, rather than past -1 dBTP
-// where lame lifted its peaks more than the album's gain left room for.
-void AudioEngine::HoldCeilingBySteps(DecodingStream& decoding) noexcept
-{
-    outputPeaks_ = MeasureOutput(decoding);
-    outputMeasured_ = true;
-    if (!outputPeaks_ || outputPeaks_->truePeak <= 0)
-        return;
-    const double overDb = Decibels(outputPeaks_->truePeak) - TruePeakCeilingDb;
-    if (overDb <= 0)
-        return;
-    const int steps = -static_cast<int>(std::ceil(overDb / Mp3GainStepDb));
-    char text[160];
-    try {
-        StepLevel(decoding, steps);
-        ScaleMeasurements(decoding, steps);
-        std::snprintf(text, sizeof text,
-                      "%.1f dB below its album's gain: encoding lifted its true peak %.2f dB past -1 dBTP",
-                      -steps * Mp3GainStepDb, overDb);
-        decoding.warnings.push_back(text);
-    } catch (const std::exception& error) {
-        std::snprintf(text, sizeof text, "the MP3's true peak stays %.2f dB above -1 dBTP: ", overDb);
-        try {
-            decoding.warnings.push_back(text + std::string(error.what()));
-        } catch (...) {
-        }
-    }
-}
-
-bool AudioEngine::EncodeAgain(DecodingStream& decoding, double lowerDb)
-{
-    decoding.DeliverAgain(lowerDb);
-    if (decoding.loudness)
-        decoding.loudness =
-            std::make_unique<LoudnessMeter>(DecodingStream::SampleRate, DecodingStream::Channels);
-    // The encoder opens the file anew and empties it; so does this, whatever the encoder does.
-    if (decoding.destinationFd >= 0 && ftruncate(decoding.destinationFd, 0) != 0) {
-        lastError_ = "cannot write " + decoding.destination + " again: " + std::strerror(errno);
-        return false;
-    }
-    decoding.encoder = StartEncoder(decoding.encoderArguments, decoding.destinationFd);
-    if (!decoding.encoder)
-        return false;
-    std::vector<unsigned char> block(ConversionBlockBytes);
-    bool running = true;
-    while (running && decoding.IsActive()) {
-        if (!decoding.encoder->IsRunning()) {
-            running = false;
-        } else if (decoding.encoder->CanAccept()) {
-            const std::int64_t decoded = decoding.Read(block.data(), static_cast<std::int64_t>(block.size()));
-            if (decoded > 0)
-                running = decoding.encoder->Offer(block.data(), static_cast<std::size_t>(decoded));
-        }
-    }
-    lastError_.clear();
-    return FinishEncoder(decoding, running);
+    const auto found = finishers_.find(stream);
+    return found == finishers_.end() ? nullptr : found->second.get();
 }
 
 std::unique_ptr<EncoderProcess> AudioEngine::StartEncoder(const std::vector<std::string>& arguments,
-                                                          int destinationFd)
+                                                          int destinationFd, std::string& error)
 {
     auto process = std::make_unique<EncoderProcess>();
     const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);
     if (!process->Start(settings_.encoderPath, arguments, settings_.encoderStallTimeoutMs, destinationFd) ||
         !process->Offer(header.data(), header.size())) {
-        lastError_ = process->Error();
+        error = process->Error();
         return nullptr;
     }
     return process;
 }
 
-// Ends the stream's encoder and checks that its MP3 is there; every encoding of the song counts towards
-// the CPU time the encoder took.
-bool AudioEngine::FinishEncoder(DecodingStream& decoding, bool complete)
-{
-    const bool finished = decoding.encoder->Finish(complete);
-    lastFinished_.encoderCpuSeconds += decoding.encoder->CpuSeconds();
-    if (!finished) {
-        if (lastError_.empty())
-            lastError_ = decoding.encoder->Error();
-        return false;
-    }
-    const std::string problem = MissingOutput(decoding.destination, decoding.destinationFd);
-    if (!problem.empty())
-        lastError_ = problem;
-    return problem.empty();
-}
-
-std::optional<DecodedPeaks> AudioEngine::MeasureOutput(const DecodingStream& decoding) noexcept
-{
-    try {
-        return MeasureDecodedPeaks(decoding.destination);
-    } catch (const std::exception& error) {
-        try {
-            warnings_.push_back(std::string("the ReplayGain peak is that of the audio before encoding: ") +
-                                error.what());
-        } catch (...) {
-        }
-        return std::nullopt;
-    }
-}
-
 // A tag that cannot be written costs the MP3 nothing: it stays converted, and the warning says why.
-void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
+void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding, const SongFinisher& finisher) noexcept
 {
     const auto tag = pendingTags_.find(stream);
     if (tag == pendingTags_.end() || tag->second.destination.empty())
@@ -663,11 +500,7 @@ void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
         std::optional<ReplayGain> replayGain;
         if (loudness) {
             // What a player meets is the decoded MP3, whose peaks encoding has moved.
-            if (!outputMeasured_) {
-                outputPeaks_ = MeasureOutput(decoding);
-                outputMeasured_ = true;
-            }
-            const double peak = outputPeaks_ ? outputPeaks_->sample : loudness->samplePeak;
+            const double peak = finisher.Peaks() ? finisher.Peaks()->sample : loudness->samplePeak;
             replayGain = ReplayGain{loudness->ReplayGainDb(), peak, std::nullopt, std::nullopt};
         }
         lastReplayGain_ = replayGain;
@@ -679,7 +512,7 @@ void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept
             deferredTag_ =
                 DeferredTag{tag->second.destination, tag->second.tags, replayGain, tag->second.file};
         else
-            WriteMp3Tag(tag->second.destination, tag->second.tags, replayGain, tag->second.file);
+            WriteMp3TagInPlace(decoding.destinationFd, tag->second.destination, tag->second.tags, replayGain);
     } catch (const std::exception& error) {
         try {
             warnings_.push_back(std::string("the MP3 has no tags: ") + error.what());

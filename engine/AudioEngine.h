@@ -4,6 +4,7 @@
 #include "DecodedPeaks.h"
 #include "LoudnessMeter.h"
 #include "Mp3TagWriter.h"
+#include "OutputFile.h"
 #include "ReplayGain.h"
 #include "SongTags.h"
 
@@ -21,6 +22,7 @@ class DecodingStream;
 class EncoderProcess;
 class SoundFontSynth;
 class SidecarCache;
+class SongFinisher;
 
 // A song's loudness as gating blocks (LoudnessMeter::BlockEnergies), so that several songs can be measured
 // together, and its peak (1.0 = full scale).
@@ -132,17 +134,10 @@ class AudioEngine final : public ConversionEngine
     DecodingStream* Find(StreamHandle stream);
     bool EnsureSynth();
     void ChooseOverlays(const std::string& source, MidiSong& song);
-    void TagMp3(StreamHandle stream, DecodingStream& decoding) noexcept;
-    void DeliverRendered(DecodingStream& decoding) noexcept;
-    bool HoldPeakCeiling(DecodingStream& decoding);
-    bool SetProvisionalLevel(DecodingStream& decoding);
-    void HoldCeilingBySteps(DecodingStream& decoding) noexcept;
-    void ScaleMeasurements(DecodingStream& decoding, int steps);
-    bool EncodeAgain(DecodingStream& decoding, double lowerDb);
-    std::unique_ptr<EncoderProcess> StartEncoder(const std::vector<std::string>& arguments,
-                                                 int destinationFd);
-    bool FinishEncoder(DecodingStream& decoding, bool complete);
-    std::optional<DecodedPeaks> MeasureOutput(const DecodingStream& decoding) noexcept;
+    SongFinisher* FindFinisher(StreamHandle stream);
+    void TagMp3(StreamHandle stream, DecodingStream& decoding, const SongFinisher& finisher) noexcept;
+    std::unique_ptr<EncoderProcess> StartEncoder(const std::vector<std::string>& arguments, int destinationFd,
+                                                 std::string& error);
 
     // What goes into the tag of a stream's MP3, and where that MP3 is.
     struct PendingTag
@@ -158,6 +153,13 @@ class AudioEngine final : public ConversionEngine
     std::unique_ptr<SidecarCache> sidecars_;
     std::map<StreamHandle, std::unique_ptr<DecodingStream>> streams_;
     std::map<StreamHandle, PendingTag> pendingTags_;
+    std::map<StreamHandle, std::unique_ptr<SongFinisher>> finishers_;
+    struct Output
+    {
+        OutputFile file;
+        std::optional<ClaimIdentity> claim; // the empty file claimed for it, when the caller made one
+    };
+    std::map<StreamHandle, Output> outputs_;
     StreamHandle nextHandle_ = 1;
     std::string synthError_; // why the SoundFont could not be loaded; not retried until the next start
     std::string lastError_;
@@ -168,9 +170,6 @@ class AudioEngine final : public ConversionEngine
     std::optional<SongLevel> lastOutputLevel_;
     bool deferTags_ = false;
     std::optional<DeferredTag> deferredTag_;
-    // The finishing MP3's peaks as decoded, once measured; unset when it could not be decoded.
-    bool outputMeasured_ = false;
-    std::optional<DecodedPeaks> outputPeaks_;
 };
 
 // Where the encoder is: `lame` beside the executable first, else the bare name for a PATH lookup.

@@ -217,6 +217,19 @@ void DecodingStream::DeliverAgain(double lowerDb)
     StartDelivery();
 }
 
+EncodedLevel DecodingStream::LevelFacts() const
+{
+    EncodedLevel facts;
+    facts.keptRendered = CanDeliverAgain();
+    facts.provisional = provisional_;
+    facts.limited = Limited();
+    facts.hasGain = amplify_;
+    facts.gainDb = gainDb_;
+    facts.exactGainDb = exactGainDb_;
+    facts.loudnessGainDb = loudnessGainDb_;
+    return facts;
+}
+
 void DecodingStream::StartDelivery()
 {
     gain_ = static_cast<float>(std::pow(10.0, gainDb_ / 20.0));

@@ -6,6 +6,7 @@
 #include "MidiFile.h"
 #include "PeakLimiter.h"
 #include "SilenceLimits.h"
+#include "SongFinisher.h"
 #include "TruePeakMeter.h"
 
 #include <cstdint>
@@ -38,7 +39,7 @@ struct Leveling
 // beside the synthesizer; once the whole song is known its MP3 is set to the exact level by whole level
 // steps or, where steps cannot get there, delivered again (DeliverAgain). Position() weighs rendering and
 // delivering by what each costs, so progress moves evenly through both.
-class DecodingStream
+class DecodingStream final : public RenderedSong
 {
   public:
     static constexpr int SampleRate = DefaultSampleRate;
@@ -63,13 +64,13 @@ class DecodingStream
 
     DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling = {});
 
-    bool IsActive() const { return rendering_ || !endFrame_ || outputFrame_ < *endFrame_; }
+    bool IsActive() const override { return rendering_ || !endFrame_ || outputFrame_ < *endFrame_; }
     // Decodes up to `bytes` bytes (whole frames) into `buffer`; returns the bytes decoded. While a song
     // is measured first it renders about as many frames and returns 0. Throws std::runtime_error when
     // the spool cannot be written or read.
-    std::int64_t Read(void* buffer, std::int64_t bytes);
-    std::int64_t Position() const;
-    std::int64_t Length() const { return TotalFrames() * BytesPerFrame; }
+    std::int64_t Read(void* buffer, std::int64_t bytes) override;
+    std::int64_t Position() const override;
+    std::int64_t Length() const override { return TotalFrames() * BytesPerFrame; }
     // True while a song measured first is still being rendered.
     bool Rendering() const { return rendering_; }
     // True while delivery has started at a provisional gain and the rest of the song is still rendering:
@@ -98,15 +99,17 @@ class DecodingStream
     // Starts delivering the song again from its first frame, `lowerDb` quieter (negative: louder): the same
     // frames, limiter and dither as the first time, only the gain differs, and it is no longer provisional.
     // Call only when CanDeliverAgain().
-    void DeliverAgain(double lowerDb);
+    void DeliverAgain(double lowerDb) override;
+    EncodedLevel LevelFacts() const override;
+    // True when the song is brought to a level (a target loudness or a gain given), not left as rendered.
+    bool Leveled() const { return targetLufs_.has_value() || amplify_; }
     double RenderTruePeak() const { return truePeak_ ? truePeak_->Peak() : 0.0; }
 
     // The encoder fed with every block read from now on, after a WAV header.
     std::unique_ptr<EncoderProcess> encoder;
-    std::vector<std::string> encoderArguments; // how it was started, to encode the song again
-    std::string destination;                   // the file the encoder writes, checked once it has finished
-    int destinationFd = -1;                    // that file open, when the caller handed it over (not owned)
-    std::string error; // why the stream could not go on (its spool failed); empty while it can
+    std::string destination; // the file the encoder writes, checked once it has finished
+    int destinationFd = -1;  // that file open, when the caller handed it over (not owned)
+    std::string error;       // why the stream could not go on (its spool failed); empty while it can
     // When set, measures every frame delivered.
     std::unique_ptr<LoudnessMeter> loudness;
     // A stretch below -80 dBFS inside the song longer than this ends at the next Note On; 0: never. This

@@ -280,27 +280,59 @@ bool EncoderProcess::IsRunning()
 
 bool EncoderProcess::Finish(bool complete)
 {
-    // A healthy encoder takes the rest at once; one that stopped reading must not hold up a cancel.
-    const int graceMs = complete ? stallTimeoutMs_ : std::min(stallTimeoutMs_, CancelGraceMs);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(graceMs);
-    while (!pending_.empty() && Flush(WriteSliceMs) && std::chrono::steady_clock::now() < deadline) {
+    for (;;) {
+        if (const auto finished = FinishStep(complete))
+            return *finished;
     }
-    const bool delivered = pending_.empty() && !failed_;
+}
+
+std::optional<bool> EncoderProcess::FinishStep(bool complete)
+{
+    const auto now = [] { return std::chrono::steady_clock::now(); };
+    if (!finishing_) {
+        finishing_ = true;
+        // A healthy encoder takes the rest at once; one that stopped reading must not hold up a cancel.
+        finishGraceMs_ = complete ? stallTimeoutMs_ : std::min(stallTimeoutMs_, CancelGraceMs);
+        finishDeadline_ = now() + std::chrono::milliseconds(finishGraceMs_);
+    }
     if (input_ >= 0) {
+        if (!pending_.empty() && Flush(WriteSliceMs) && !pending_.empty() && now() < finishDeadline_)
+            return std::nullopt;
+        const bool delivered = pending_.empty() && !failed_;
         close(input_);
         input_ = -1;
+        if (pid_ <= 0)
+            return false;
+        if (!delivered && !failed_) {
+            failed_ = true;
+            error_ = "the encoder did not take the rest of the audio";
+        }
+        if (!delivered) {
+            WaitForExit(0);
+            return Conclusion();
+        }
     }
     if (pid_ <= 0)
         return false;
-    if (!delivered && !failed_) {
-        failed_ = true;
-        error_ = "the encoder did not take the rest of the audio";
+    // A slice of waiting for the encoder to write its last frames and exit.
+    const auto sliceEnd = std::min(finishDeadline_, now() + std::chrono::milliseconds(WriteSliceMs));
+    Reap(false);
+    while (!exited_ && now() < sliceEnd) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Reap(false);
     }
-    if (!WaitForExit(delivered ? graceMs : 0)) {
+    if (!exited_ && now() < finishDeadline_)
+        return std::nullopt;
+    if (!WaitForExit(0)) {
         if (!failed_)
-            error_ = "the encoder did not finish within " + std::to_string(graceMs / 1000) + " s";
+            error_ = "the encoder did not finish within " + std::to_string(finishGraceMs_ / 1000) + " s";
         failed_ = true;
     }
+    return Conclusion();
+}
+
+bool EncoderProcess::Conclusion()
+{
     const bool clean = WIFEXITED(status_) && WEXITSTATUS(status_) == 0;
     if (!clean && !failed_)
         error_ = "the encoder failed (" + ExitDescription() + ")";
@@ -312,6 +344,19 @@ bool EncoderProcess::Finish(bool complete)
         }
     }
     return clean && !failed_;
+}
+
+void EncoderProcess::Abandon()
+{
+    if (input_ >= 0) {
+        close(input_);
+        input_ = -1;
+    }
+    if (pid_ > 0 && !exited_) {
+        kill(-pid_, SIGKILL);
+        Reap(true);
+    }
+    failed_ = true;
 }
 
 bool EncoderProcess::WaitForExit(int timeoutMs)

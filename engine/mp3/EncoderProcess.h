@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -46,6 +47,11 @@ class EncoderProcess
     // stall timeout, or after a short grace when the audio is incomplete (a cancel). True when it exited
     // with status 0 and took every byte.
     bool Finish(bool complete);
+    // Finish a slice at a time (about WriteSliceMs), for a caller that must stay responsive: none while
+    // the encoder is still finishing, then Finish's answer.
+    std::optional<bool> FinishStep(bool complete);
+    // Ends the encoder at once, for output nobody will keep (a cancel).
+    void Abandon();
     const std::string& Error() const { return error_; }
     // The processor time the encoder used (user and system), known once it has exited; 0 before.
     double CpuSeconds() const { return cpuSeconds_; }
@@ -57,6 +63,7 @@ class EncoderProcess
     void Reap(bool block);
     // Waits up to `timeoutMs` for the process to end; kills it when it does not. False when it was killed.
     bool WaitForExit(int timeoutMs);
+    bool Conclusion();
     std::string ExitDescription() const;
     std::string ErrorOutputTail() const;
     // The first line of the error output that reports a failure; empty when there is none.
@@ -70,6 +77,9 @@ class EncoderProcess
     int stallTimeoutMs_ = 30000;
     std::vector<unsigned char> pending_;
     std::chrono::steady_clock::time_point lastProgress_;
+    bool finishing_ = false;
+    int finishGraceMs_ = 0;
+    std::chrono::steady_clock::time_point finishDeadline_;
     bool exited_ = false;
     int status_ = 0;
     double cpuSeconds_ = 0;

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -24,6 +25,9 @@ namespace quenbrook {
 namespace {
 
 namespace ID3v2 = TagLib::ID3v2;
+
+// Must match the name RemoveLeftoverWorkFiles looks for.
+constexpr const char* TagCopyPrefixName = ".quenbrook-tag-";
 
 TagLib::String Text(const std::string& utf8)
 {
@@ -182,13 +186,16 @@ class TemporaryCopy
         const std::size_t slash = beside.find_last_of('/');
         const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
         for (int attempt = 0; fd_ < 0; ++attempt) {
-            path_ = folder + ".quenbrook-tag-" + RandomSuffix();
+            path_ = folder + TagCopyPrefixName + RandomSuffix();
             slot_ = RegisterCopy(path_);
             do {
                 fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
             } while (fd_ < 0 && errno == EINTR);
-            if (fd_ >= 0)
+            if (fd_ >= 0) {
+                // Held while it is written, so that another run never takes it for a killed run's leftover.
+                flock(fd_, LOCK_EX | LOCK_NB);
                 break;
+            }
             const int error = errno;
             UnregisterCopy(slot_);
             slot_ = -1;
@@ -262,8 +269,10 @@ void RemoveUnfinishedTagCopies() noexcept
     }
 }
 
-void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
-                 const std::optional<ReplayGain>& replayGain, const std::optional<FileIdentity>& expected)
+namespace {
+
+// The whole tag as it goes in front of the MP3's frames; empty when there is nothing to say.
+TagLib::ByteVector RenderTag(const SongTags& tags, const std::optional<ReplayGain>& replayGain)
 {
     ID3v2::Tag tag;
     AddText(tag, "TIT2", tags.title);
@@ -286,8 +295,18 @@ void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
     if (!tags.finishedSource.empty())
         AddUserText(tag, CompletionMarkName, tags.finishedSource);
     if (tag.isEmpty())
+        return {};
+    return tag.render(ID3v2::v3);
+}
+
+} // namespace
+
+void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
+                 const std::optional<ReplayGain>& replayGain, const std::optional<FileIdentity>& expected)
+{
+    const TagLib::ByteVector rendered = RenderTag(tags, replayGain);
+    if (rendered.isEmpty())
         return;
-    const TagLib::ByteVector rendered = tag.render(ID3v2::v3);
 
     InputFile mp3(mp3Path);
     struct stat status = {};
@@ -313,6 +332,34 @@ void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
         WriteAll(copy.Fd(), buffer.data(), static_cast<std::size_t>(got), copy.Path());
     }
     copy.Replace(mp3Path);
+}
+
+void WriteMp3TagInPlace(int fd, const std::string& name, const SongTags& tags,
+                        const std::optional<ReplayGain>& replayGain)
+{
+    const TagLib::ByteVector rendered = RenderTag(tags, replayGain);
+    if (rendered.isEmpty())
+        return;
+    struct stat status = {};
+    if (fstat(fd, &status) != 0)
+        Fail("cannot read " + name);
+    if (!S_ISREG(status.st_mode))
+        throw TagWriteError(name + " is not a regular file");
+    std::vector<char> audio(static_cast<std::size_t>(status.st_size));
+    for (std::size_t done = 0; done < audio.size();) {
+        const ssize_t got = pread(fd, audio.data() + done, audio.size() - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            Fail("cannot read " + name);
+        if (got == 0)
+            throw TagWriteError(name + " became shorter while its tag was written");
+        done += static_cast<std::size_t>(got);
+    }
+    if (lseek(fd, 0, SEEK_SET) != 0)
+        Fail("cannot write " + name);
+    WriteAll(fd, rendered.data(), rendered.size(), name);
+    WriteAll(fd, audio.data(), audio.size(), name);
 }
 
 } // namespace quenbrook

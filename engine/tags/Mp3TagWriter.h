@@ -32,6 +32,11 @@ void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
                  const std::optional<ReplayGain>& replayGain,
                  const std::optional<FileIdentity>& expected = std::nullopt);
 
+// The same tag written into the MP3 open as `fd` (read and written from its first byte), for a file nobody
+// else sees yet: the tag goes in front and the frames move behind it. `name` is for messages only.
+void WriteMp3TagInPlace(int fd, const std::string& name, const SongTags& tags,
+                        const std::optional<ReplayGain>& replayGain);
+
 // Removes the hidden copies (".quenbrook-tag-XXXXXX") that tags are being written into right now, for a
 // program that ends at once. Safe in a signal handler.
 void RemoveUnfinishedTagCopies() noexcept;
