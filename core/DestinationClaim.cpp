@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,19 +20,41 @@ int CreateNew(const std::string& path)
     return fd;
 }
 
+// An empty regular file under the name that no live run holds: a claim a killed run left.
+int TakeOverLeftClaim(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat info
+    {
+    };
+    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0 &&
+        flock(fd, LOCK_EX | LOCK_NB) == 0)
+        return fd;
+    close(fd);
+    return -1;
+}
+
 } // namespace
 
 ClaimedDestination ClaimUniqueFileName(const std::string& fileName, const NameTakenTest& isTaken,
-                                       std::string_view delimiters)
+                                       std::string_view delimiters, bool takeOverLeftClaims)
 {
     ClaimedDestination claim;
     std::string candidate = fileName;
     for (long long n = 2;; candidate = NumberedFileName(fileName, n++, delimiters)) {
-        if (isTaken(candidate))
-            continue;
-        const int fd = CreateNew(candidate);
-        if (fd < 0 && errno == EEXIST)
-            continue;
+        int fd = -1;
+        if (isTaken(candidate)) {
+            if (!takeOverLeftClaims || (fd = TakeOverLeftClaim(candidate)) < 0)
+                continue;
+        } else if ((fd = CreateNew(candidate)) < 0 && errno == EEXIST) {
+            if (!takeOverLeftClaims || (fd = TakeOverLeftClaim(candidate)) < 0)
+                continue;
+        } else if (fd >= 0) {
+            // Held while this run lives, so that a resume beside it never takes it for a killed run's.
+            flock(fd, LOCK_EX | LOCK_NB);
+        }
         if (fd < 0) {
             claim.error = "cannot create \"" + candidate + "\": " + std::strerror(errno);
             return claim;

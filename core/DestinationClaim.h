@@ -24,10 +24,13 @@ struct ClaimedDestination
 
 // Claims the first name among `fileName` and its numbered forms that `isTaken` does not reject and that can
 // be created new: a name that appears on disk meanwhile (EEXIST) moves on to the next number; any other
-// failure to create stops with the reason.
+// failure to create stops with the reason. Every claim is held locked (flock) while its descriptor is open.
+// With `takeOverLeftClaims` (a resume), an empty regular file that no live run holds locked counts as a
+// claim a killed run left under that name, and is taken over rather than passed by.
 ClaimedDestination ClaimUniqueFileName(const std::string& fileName,
                                        const NameTakenTest& isTaken = IsNameTaken,
-                                       std::string_view delimiters = HostDelimiters);
+                                       std::string_view delimiters = HostDelimiters,
+                                       bool takeOverLeftClaims = false);
 
 // Gives a claim back after a failed conversion when the file is still empty and still the one we created;
 // anything the encoder wrote stays. True when the file was removed.

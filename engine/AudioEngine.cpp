@@ -258,6 +258,13 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     DecodingStream* decoding = Find(stream);
     if (decoding == nullptr)
         return false;
+    struct stat existing
+    {
+    };
+    if (encoder.destinationFd < 0 && lstat(encoder.destination.c_str(), &existing) == 0) {
+        lastError_ = encoder.destination + " exists; nothing is written over it";
+        return false;
+    }
     // The song is made under a hidden name beside its destination and put there only once it is final.
     OutputFile output;
     try {

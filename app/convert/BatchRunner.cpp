@@ -6,6 +6,7 @@
 #include "LoudnessMeter.h"
 #include "Mp3TagWriter.h"
 #include "NormalisingGain.h"
+#include "OutputFile.h"
 #include "UserText.h"
 
 #include <QtGlobal>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <set>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -101,6 +103,8 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
 {
     const int workers = std::max(1, std::min<int>(options_.jobs, static_cast<int>(jobs.size())));
     AudioEngine::PrepareSynthesis();
+    if (options_.skipExisting)
+        RemoveLeftovers(jobs);
     if (options_.album && options_.engine.loudnessTarget)
         MeasureAlbums(jobs);
     std::vector<std::thread> threads;
@@ -118,6 +122,19 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
     createdFolders_.clear();
     if (!albums_.empty())
         TagAlbums();
+}
+
+// What runs of ours that were killed left in the destination folders: hidden work files and tag copies.
+void BatchRunner::RemoveLeftovers(const std::deque<BatchJob>& jobs) const
+{
+    std::set<std::string> folders;
+    for (const BatchJob& job : jobs) {
+        const std::string destination = PlainDestination(job);
+        const std::size_t slash = destination.find_last_of('/');
+        folders.insert(slash == std::string::npos ? std::string() : destination.substr(0, slash + 1));
+    }
+    for (const std::string& folder : folders)
+        RemoveLeftoverWorkFiles(folder);
 }
 
 void BatchRunner::MeasureAlbums(std::deque<BatchJob>& jobs)
@@ -324,7 +341,8 @@ ClaimedDestination BatchRunner::ClaimDestination(const BatchJob& job)
             return unclaimed;
         }
     }
-    return ClaimUniqueFileName(PlainDestination(job));
+    // A resume takes over the empty claims a killed run left, so its names are those one run would give.
+    return ClaimUniqueFileName(PlainDestination(job), IsNameTaken, HostDelimiters, options_.skipExisting);
 }
 
 } // namespace quenbrook::cli

@@ -46,6 +46,7 @@ class BatchRunner
     void Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
     // Called under lock_.
     ClaimedDestination ClaimDestination(const BatchJob& job);
+    void RemoveLeftovers(const std::deque<BatchJob>& jobs) const;
     std::string PlainDestination(const BatchJob& job) const;
     bool SkipFinished(BatchJob& job) const;
     ClaimedDestination ClaimDestination(const BatchJob& job) const;

@@ -1,5 +1,7 @@
 #include "OutputFile.h"
 
+#include "UnfinishedFiles.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -50,10 +52,16 @@ OutputFile::OutputFile(const std::string& destination) : destination_(destinatio
     const std::string folder = FolderOf(destination);
     for (int attempt = 0; fd_ < 0; ++attempt) {
         path_ = folder + WorkFilePrefix + RandomSuffix();
+        // Registered before it exists, as mkostemp's name would be, so a second signal at any moment finds
+        // it.
+        slot_ = RegisterUnfinishedFile(path_);
         // The mode the encoder itself would give a new MP3, as the published file keeps it.
         do {
             fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
         } while (fd_ < 0 && errno == EINTR);
+        if (fd_ < 0) {
+            UnregisterUnfinishedFile(std::exchange(slot_, -1));
+        }
         if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
             const int error = errno;
             path_.clear();
@@ -72,7 +80,7 @@ OutputFile::~OutputFile()
 
 OutputFile::OutputFile(OutputFile&& other) noexcept
     : destination_(std::move(other.destination_)), path_(std::exchange(other.path_, {})),
-      fd_(std::exchange(other.fd_, -1)), published_(other.published_)
+      fd_(std::exchange(other.fd_, -1)), slot_(std::exchange(other.slot_, -1)), published_(other.published_)
 {
 }
 
@@ -83,6 +91,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept
         destination_ = std::move(other.destination_);
         path_ = std::exchange(other.path_, {});
         fd_ = std::exchange(other.fd_, -1);
+        slot_ = std::exchange(other.slot_, -1);
         published_ = other.published_;
     }
     return *this;
@@ -90,6 +99,7 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept
 
 void OutputFile::Discard() noexcept
 {
+    UnregisterUnfinishedFile(std::exchange(slot_, -1));
     if (!published_ && !path_.empty())
         unlink(path_.c_str());
     if (fd_ >= 0)
@@ -98,62 +108,83 @@ void OutputFile::Discard() noexcept
     path_.clear();
 }
 
+// Every move is by name, and anyone who may write to the folder can swap our hidden name for something
+// else; so each move is checked afterwards against the file we hold open, and undone when it moved
+// anything but that file.
 void OutputFile::Publish(const std::optional<ClaimIdentity>& claim)
 {
     if (published_)
         return;
+    // From here on the hidden name may be gone or someone else's: a second signal must not remove it.
+    UnregisterUnfinishedFile(std::exchange(slot_, -1));
     const auto refuse = [&](const std::string& why) {
         throw std::runtime_error(destination_ + " " + why + "; the new file was not put there");
     };
-    if (!claim) {
-        if (Rename2(path_, destination_, RENAME_NOREPLACE) == 0) {
+    struct stat ours
+    {
+    };
+    if (fstat(fd_, &ours) != 0)
+        refuse(std::string("cannot be written: ") + std::strerror(errno));
+    const auto holds = [&](const std::string& path) {
+        struct stat info
+        {
+        };
+        return lstat(path.c_str(), &info) == 0 && info.st_dev == ours.st_dev && info.st_ino == ours.st_ino;
+    };
+    const std::string replaced = "was made under a hidden name that someone else replaced";
+    if (claim) {
+        // Swap the finished file and the claim in one step, then look at both sides: our file under the
+        // name and our empty claim under the hidden one, or everything is swapped back untouched.
+        if (Rename2(path_, destination_, RENAME_EXCHANGE) == 0) {
+            struct stat info
+            {
+            };
+            const bool claimBack = lstat(path_.c_str(), &info) == 0 && SameEmptyFile(info, *claim);
+            if (claimBack && holds(destination_)) {
+                unlink(path_.c_str());
+                published_ = true;
+                return;
+            }
+            Rename2(path_, destination_, RENAME_EXCHANGE);
+            refuse(claimBack ? replaced : "is no longer the empty file claimed for it");
+        }
+        if (errno != ENOENT && errno != EINVAL && errno != ENOSYS)
+            refuse(std::string("cannot be written: ") + std::strerror(errno));
+        if (errno != ENOENT) {
+            // Without the exchange: check, then rename; a swap in between is the one thing this cannot see.
+            struct stat info
+            {
+            };
+            if (lstat(destination_.c_str(), &info) != 0 || !SameEmptyFile(info, *claim))
+                refuse("is no longer the empty file claimed for it");
+            if (!holds(path_))
+                refuse(replaced);
+            if (rename(path_.c_str(), destination_.c_str()) != 0)
+                refuse(std::string("cannot be written: ") + std::strerror(errno));
             published_ = true;
             return;
         }
+        // The claim was taken away; the name may still be used while it is free.
+    }
+    if (!holds(path_))
+        refuse(replaced);
+    if (Rename2(path_, destination_, RENAME_NOREPLACE) != 0) {
         if (errno == EEXIST)
-            refuse("exists");
+            refuse(claim ? "is no longer the empty file claimed for it" : "exists");
         if (errno != EINVAL && errno != ENOSYS)
             refuse(std::string("cannot be written: ") + std::strerror(errno));
         // A file system without renameat2's flags: a hard link never replaces anything either.
         if (link(path_.c_str(), destination_.c_str()) != 0)
             refuse(errno == EEXIST ? "exists" : std::string("cannot be written: ") + std::strerror(errno));
         unlink(path_.c_str());
-        published_ = true;
-        return;
     }
-    // Swap the finished file and the claim in one step, then look at what came out: our empty claim is
-    // removed; anything else someone put there meanwhile is swapped back, untouched.
-    if (Rename2(path_, destination_, RENAME_EXCHANGE) == 0) {
-        struct stat info
-        {
-        };
-        if (lstat(path_.c_str(), &info) == 0 && SameEmptyFile(info, *claim)) {
-            unlink(path_.c_str());
-            published_ = true;
-            return;
-        }
-        Rename2(path_, destination_, RENAME_EXCHANGE);
-        refuse("is no longer the empty file claimed for it");
-    }
-    if (errno == ENOENT) {
-        // The claim was taken away; the name may be used if it is still free.
-        if (Rename2(path_, destination_, RENAME_NOREPLACE) == 0) {
-            published_ = true;
-            return;
-        }
-        refuse("is no longer the empty file claimed for it");
-    }
-    if (errno != EINVAL && errno != ENOSYS)
-        refuse(std::string("cannot be written: ") + std::strerror(errno));
-    // Without the exchange: check, then rename; a swap in between is the one thing this cannot see.
-    struct stat info
-    {
-    };
-    if (lstat(destination_.c_str(), &info) != 0 || !SameEmptyFile(info, *claim))
-        refuse("is no longer the empty file claimed for it");
-    if (rename(path_.c_str(), destination_.c_str()) != 0)
-        refuse(std::string("cannot be written: ") + std::strerror(errno));
     published_ = true;
+    if (!holds(destination_)) {
+        // Swapped between the look and the move: give the name back as it was found, and say so.
+        Rename2(destination_, path_, RENAME_NOREPLACE);
+        published_ = false;
+        refuse(replaced);
+    }
 }
 
 int RemoveLeftoverWorkFiles(const std::string& folder) noexcept

@@ -50,6 +50,7 @@ class OutputFile
     std::string destination_;
     std::string path_;
     int fd_ = -1;
+    int slot_ = -1; // in the table a second signal's handler removes unfinished files by
     bool published_ = false;
 };
 

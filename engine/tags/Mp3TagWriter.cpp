@@ -1,6 +1,7 @@
 #include "Mp3TagWriter.h"
 
 #include "CompletionMark.h"
+#include "UnfinishedFiles.h"
 
 #include <taglib/commentsframe.h>
 #include <taglib/id3v2tag.h>
@@ -130,40 +131,6 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& pat
     }
 }
 
-// The copies being written, for their removal from a signal handler: fixed slots and plain atomics only.
-// A slot is free, being filled, set, or taken by the handler (which ends the program).
-enum SlotState : int { SlotFree, SlotFilling, SlotSet, SlotTaken };
-struct CopySlot
-{
-    std::atomic<int> state{SlotFree};
-    char path[PATH_MAX];
-};
-constexpr int CopySlots = 64;
-CopySlot copySlots[CopySlots];
-
-int RegisterCopy(const std::string& path)
-{
-    if (path.size() >= PATH_MAX)
-        return -1;
-    for (int i = 0; i < CopySlots; ++i) {
-        int expected = SlotFree;
-        if (copySlots[i].state.compare_exchange_strong(expected, SlotFilling)) {
-            std::memcpy(copySlots[i].path, path.c_str(), path.size() + 1);
-            copySlots[i].state.store(SlotSet);
-            return i;
-        }
-    }
-    return -1;
-}
-
-void UnregisterCopy(int slot)
-{
-    if (slot < 0)
-        return;
-    int expected = SlotSet;
-    copySlots[slot].state.compare_exchange_strong(expected, SlotFree);
-}
-
 std::string RandomSuffix()
 {
     static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -187,7 +154,7 @@ class TemporaryCopy
         const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
         for (int attempt = 0; fd_ < 0; ++attempt) {
             path_ = folder + TagCopyPrefixName + RandomSuffix();
-            slot_ = RegisterCopy(path_);
+            slot_ = RegisterUnfinishedFile(path_);
             do {
                 fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
             } while (fd_ < 0 && errno == EINTR);
@@ -197,7 +164,7 @@ class TemporaryCopy
                 break;
             }
             const int error = errno;
-            UnregisterCopy(slot_);
+            UnregisterUnfinishedFile(slot_);
             slot_ = -1;
             if (error != EEXIST || attempt == 100) {
                 errno = error;
@@ -213,7 +180,7 @@ class TemporaryCopy
             close(fd_);
         if (!path_.empty())
             unlink(path_.c_str());
-        UnregisterCopy(slot_);
+        UnregisterUnfinishedFile(slot_);
     }
     TemporaryCopy(const TemporaryCopy&) = delete;
     TemporaryCopy& operator=(const TemporaryCopy&) = delete;
@@ -262,11 +229,7 @@ class InputFile
 
 void RemoveUnfinishedTagCopies() noexcept
 {
-    for (CopySlot& slot : copySlots) {
-        int expected = SlotSet;
-        if (slot.state.compare_exchange_strong(expected, SlotTaken))
-            unlink(slot.path);
-    }
+    RemoveUnfinishedFiles();
 }
 
 namespace {

@@ -37,8 +37,8 @@ void WriteMp3Tag(const std::string& mp3Path, const SongTags& tags,
 void WriteMp3TagInPlace(int fd, const std::string& name, const SongTags& tags,
                         const std::optional<ReplayGain>& replayGain);
 
-// Removes the hidden copies (".quenbrook-tag-XXXXXX") that tags are being written into right now, for a
-// program that ends at once. Safe in a signal handler.
+// Removes the hidden files being written right now (tag copies ".quenbrook-tag-XXXXXX" and songs'
+// work files), for a program that ends at once. Safe in a signal handler.
 void RemoveUnfinishedTagCopies() noexcept;
 
 } // namespace quenbrook

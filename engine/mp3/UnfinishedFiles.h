@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace quenbrook {
+
+// The hidden files being written right now (work files, tag copies), so that a program ending at once on
+// a second signal can remove them. Registration takes a slot of a fixed table; -1 when the name is too
+// long or all slots are taken (such a file is then left for a later run's RemoveLeftoverWorkFiles).
+int RegisterUnfinishedFile(const std::string& path) noexcept;
+void UnregisterUnfinishedFile(int slot) noexcept;
+// Removes every registered file. Safe in a signal handler; the program must end afterwards.
+void RemoveUnfinishedFiles() noexcept;
+
+} // namespace quenbrook
