@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudioFormat.h"
 #include "AudioSpool.h"
 #include "EncoderProcess.h"
 #include "LoudnessMeter.h"
@@ -42,10 +43,10 @@ struct Leveling
 class DecodingStream final : public RenderedSong
 {
   public:
-    static constexpr int SampleRate = DefaultSampleRate;
-    static constexpr int Channels = 2;
-    static constexpr int BytesPerFrame = 4;
-    static constexpr std::int64_t TailCapFrames = 10LL * SampleRate;
+    static constexpr int SampleRate = AudioFormat::SampleRate;
+    static constexpr int Channels = AudioFormat::Channels;
+    static constexpr int BytesPerFrame = AudioFormat::BytesPerFrame;
+    static constexpr std::int64_t TailCapFrames = AudioFormat::TailCapFrames;
     static constexpr std::int64_t QuietFramesToEnd = SampleRate / 5;
     static constexpr std::int64_t RestFrames = std::int64_t{RestAfterSoundSeconds} * SampleRate;
     static constexpr float QuietLevel = 1.0e-4f; // -80 dBFS

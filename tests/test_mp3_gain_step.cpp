@@ -1,18 +1,15 @@
 // Stepping the global gain of MP3s the real lame wrote: the decoded audio is the old audio times exactly
 // 2^(steps/4), the player still finds every sample (gapless data read), and lame's Info tag stays true.
+#include "LameEncode.h"
 #include "Mp3Decoder.h"
 #include "Mp3GainStep.h"
-#include "RunProcess.h"
 #include "TempDir.h"
-#include "WavHeader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <unistd.h>
@@ -21,50 +18,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-std::string OnPath(const std::string& name)
-{
-    const char* path = std::getenv("PATH");
-    const std::string folders = path != nullptr ? path : "/usr/bin:/bin";
-    for (std::size_t start = 0; start <= folders.size();) {
-        const std::size_t end = std::min(folders.find(':', start), folders.size());
-        const std::string candidate = folders.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        start = end + 1;
-    }
-    return name;
-}
-
-// Three seconds of chords under a swell, different in the two channels, peaking near -8 dBFS.
-void WriteWav(const std::string& path)
-{
-    constexpr int rate = 44100;
-    const auto header = quenbrook::StreamingWavHeader(rate, 2);
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(header.data()), header.size());
-    for (int i = 0; i < 3 * rate; ++i) {
-        const double t = double(i) / rate, swell = std::sin(M_PI * t / 3.0);
-        const double left = std::sin(2 * M_PI * 440 * t) + 0.5 * std::sin(2 * M_PI * 659.3 * t);
-        const double right = std::sin(2 * M_PI * 329.6 * t) + 0.4 * std::sin(2 * M_PI * 1250 * t);
-        for (double v : {left, right}) {
-            const auto s = static_cast<std::int16_t>(std::lround(0.27 * swell * v * 32767));
-            out.put(static_cast<char>(s & 0xFF)).put(static_cast<char>((s >> 8) & 0xFF));
-        }
-    }
-}
-
-Bytes ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const std::string& path, const Bytes& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 std::vector<float> Decode(const std::string& path)
 {
     std::vector<float> samples;
@@ -72,18 +25,6 @@ std::vector<float> Decode(const std::string& path)
         samples.insert(samples.end(), block, block + count);
     });
     return samples;
-}
-
-Bytes Encode(const TempDir& dir, const std::vector<std::string>& options)
-{
-    const std::string wav = dir / "in.wav", mp3 = dir / "lame.mp3";
-    WriteWav(wav);
-    std::vector<std::string> command = {OnPath("lame"), "--quiet"};
-    command.insert(command.end(), options.begin(), options.end());
-    command.insert(command.end(), {wav, mp3});
-    const ProcessResult lame = RunProcess(command);
-    EXPECT_EQ(lame.exitCode, 0) << lame.err;
-    return ReadBytes(mp3);
 }
 
 void Step(const std::string& path, int steps)
@@ -118,7 +59,7 @@ class GainStep : public testing::TestWithParam<EncodeCase>
 TEST_P(GainStep, ScalesTheDecodedAudioExactlyAndKeepsTheLameTagTrue)
 {
     TempDir dir;
-    const Bytes original = Encode(dir, GetParam().lameOptions);
+    const Bytes original = EncodeChords(dir, GetParam().lameOptions);
     const std::string before = dir / "before.mp3";
     WriteBytes(before, original);
     const std::vector<float> reference = Decode(before);
@@ -203,7 +144,7 @@ class GainStepRefused : public testing::TestWithParam<RefusedCase>
 TEST_P(GainStepRefused, LeavesTheFileUnchanged)
 {
     TempDir dir;
-    Bytes bytes = Encode(dir, {"-V5"});
+    Bytes bytes = EncodeChords(dir, {"-V5"});
     ASSERT_GT(bytes.size(), FirstAudioFrame + 4);
     ASSERT_EQ(bytes[FirstAudioFrame], 0xFF);
     GetParam().damage(bytes);

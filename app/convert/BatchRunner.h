@@ -1,15 +1,14 @@
 #pragma once
 
+#include "Albums.h"
 #include "AudioEngine.h"
 #include "BatchJob.h"
-#include "DestinationClaim.h"
+#include "Destinations.h"
 
 #include <atomic>
 #include <deque>
 #include <functional>
-#include <map>
 #include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,7 @@ struct BatchOptions
 class BatchRunner
 {
   public:
-    explicit BatchRunner(BatchOptions options) : options_(std::move(options)) {}
+    explicit BatchRunner(BatchOptions options);
 
     // Runs every job to its end; `onFinished` is called (on a worker thread, serialised) after each one.
     void Run(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
@@ -43,39 +42,16 @@ class BatchRunner
     const std::vector<std::string>& AlbumTagProblems() const { return albumTagProblems_; }
 
   private:
-    void Work(std::deque<BatchJob>& jobs, const std::function<void(const BatchJob&)>& onFinished);
-    // Called under lock_.
-    ClaimedDestination ClaimDestination(const BatchJob& job);
-    void RemoveLeftovers(const std::deque<BatchJob>& jobs) const;
-    std::string PlainDestination(const BatchJob& job) const;
-    bool SkipFinished(BatchJob& job) const;
-    ClaimedDestination ClaimDestination(const BatchJob& job) const;
-    // Albums: every song of a folder is measured first, the folder gets one gain, and the album tags go
-    // in once all its songs are converted.
-    void MeasureAlbums(std::deque<BatchJob>& jobs);
-    void TagAlbums();
-
-    struct AlbumSong
-    {
-        AudioEngine::DeferredTag tag;
-        std::optional<SongLevel> written;
-    };
-    struct Album
-    {
-        std::vector<double> blockEnergies; // of every song measured, before the gain
-        double truePeak = 0;
-        std::optional<double> gainDb;
-        std::vector<AlbumSong> songs;
-    };
+    // Converts one job; called holding `held` as the job is handed out.
+    void Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<std::mutex>& held,
+                 const std::function<void(const BatchJob&)>& onFinished);
 
     BatchOptions options_;
-    std::map<std::string, Album> albums_; // by source folder
+    Albums albums_;
+    Destinations destinations_;
     std::vector<std::string> albumTagProblems_;
     std::atomic<bool> cancelled_{false};
     std::mutex lock_;
-    std::size_t next_ = 0;
-    std::vector<ClaimedDestination> unwrittenClaims_; // of failed songs: given back when the run ends
-    std::vector<std::string> createdFolders_;         // under the output folder, in the order created
 };
 
 } // namespace quenbrook::cli

@@ -2,6 +2,7 @@
 // naming rules of the desktop program.
 
 #include "AudioEngine.h"
+#include "AudioFormat.h"
 #include "BatchInputs.h"
 #include "BatchRunner.h"
 #include "CommandLine.h"
@@ -59,8 +60,8 @@ void Prepare(BatchJob& job, const AudioEngineSettings& engine)
         return;
     try {
         MidiSong song = ReadMidiFile(job.source);
-        PlayLoops(song, engine.loops, std::llround(engine.fadeSeconds * DefaultSampleRate));
-        job.estimatedBytes = (song.endSample + 10LL * DefaultSampleRate) * 4;
+        PlayLoops(song, engine.loops, std::llround(engine.fadeSeconds * AudioFormat::SampleRate));
+        job.estimatedBytes = (song.endSample + AudioFormat::TailCapFrames) * AudioFormat::BytesPerFrame;
     } catch (const std::exception&) {
         job.estimatedBytes = 0; // the conversion reports the problem in full
     }

@@ -1,5 +1,6 @@
 #include "ProgressDisplay.h"
 
+#include "AudioFormat.h"
 #include "EscapedName.h"
 #include "UserText.h"
 
@@ -34,10 +35,11 @@ int TerminalColumns(std::FILE* stream)
 
 constexpr const char* Program = "quenbrook-convert";
 
-// "m:ss" of rendered audio (44.1 kHz, 16-bit stereo: 4 bytes a frame).
+// "m:ss" of rendered audio.
 std::string AudioTime(std::int64_t bytes)
 {
-    const std::int64_t seconds = std::max<std::int64_t>(bytes, 0) / 4 / 44100;
+    const std::int64_t seconds =
+        std::max<std::int64_t>(bytes, 0) / AudioFormat::BytesPerFrame / AudioFormat::SampleRate;
     char text[32];
     std::snprintf(text, sizeof text, "%lld:%02lld", static_cast<long long>(seconds / 60),
                   static_cast<long long>(seconds % 60));

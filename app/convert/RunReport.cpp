@@ -1,5 +1,6 @@
 #include "RunReport.h"
 
+#include "AudioFormat.h"
 #include "UserText.h"
 
 #include <QtGlobal>
@@ -80,7 +81,8 @@ std::string ReportLine(const BatchJob& job, const std::string& soundFont, const 
     line["status"] = status;
     line["reason"] = reason.empty() ? Json(nullptr) : Json(reason);
     line["warnings"] = job.warnings;
-    line["audio_seconds"] = static_cast<double>(job.position.load()) / 4.0 / 44100.0;
+    line["audio_seconds"] =
+        static_cast<double>(job.position.load()) / AudioFormat::BytesPerFrame / AudioFormat::SampleRate;
     line["wall_seconds"] = job.wallSeconds;
     line["cpu_seconds"] = job.cpuSeconds;
     line["loudness_lufs"] = NumberOrNull(job.loudnessLufs);

@@ -1,7 +1,8 @@
 #include "Mp3GainStep.h"
 
+#include "Mp3Frames.h"
+
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -51,93 +52,42 @@ std::uint16_t FrameCrcOver(std::uint16_t crc, const std::uint8_t* data, std::siz
     return crc;
 }
 
-// lame's Info tag CRCs: CRC-16/ARC (reflected polynomial 0xA001, starting at 0). The music CRC runs over
-// megabytes, hence the table.
-constexpr std::array<std::uint16_t, 256> ArcTable = [] {
-    std::array<std::uint16_t, 256> table{};
-    for (unsigned i = 0; i < 256; ++i) {
-        unsigned crc = i;
-        for (int bit = 0; bit < 8; ++bit)
-            crc = crc & 1 ? (crc >> 1) ^ 0xA001 : crc >> 1;
-        table[i] = static_cast<std::uint16_t>(crc);
-    }
-    return table;
-}();
-
 std::uint16_t ArcCrc(const Bytes& file, std::size_t from, std::size_t to)
 {
-    std::uint16_t crc = 0;
-    for (std::size_t i = from; i < to; ++i)
-        crc = static_cast<std::uint16_t>((crc >> 8) ^ ArcTable[(crc ^ file[i]) & 0xFF]);
-    return crc;
+    return LameCrc(std::span(file).subspan(from, to - from));
 }
 
-struct Frame
+std::string Describe(const Mp3WalkFault& fault, std::size_t audioStart)
 {
-    std::size_t at = 0;
-    std::size_t length = 0;
-    int version = 3; // header bits: 3 MPEG-1, 2 MPEG-2, 0 MPEG-2.5
-    int rateIndex = 0;
-    int channels = 2;
-    bool crc = false;
-    bool intensityStereo = false;
-    std::size_t sideInfoLength = 0;
-
-    bool Mpeg1() const { return version == 3; }
-    std::size_t SideInfoAt() const { return at + (crc ? 6 : 4); }
-};
-
-constexpr std::array<int, 16> Mpeg1Kbps = {0,   32,  40,  48,  56,  64,  80,  96,
-                                           112, 128, 160, 192, 224, 256, 320, 0};
-constexpr std::array<int, 16> Mpeg2Kbps = {0, 8, 16, 24, 32, 40, 48, 56, 64, 80, 96, 112, 128, 144, 160, 0};
-constexpr std::array<int, 3> Mpeg1Rates = {44100, 48000, 32000};
-
-// Reads the header of the frame at `at`. `first` is the stream's first frame, whose MPEG version and
-// sample rate every later frame shares: a header that changes them is a chance sync word in garbage.
-Frame ReadFrame(const Bytes& file, std::size_t at, const std::string& name, const Frame* first)
-{
-    const std::string notFrame = first ? "it has bytes that are no MPEG audio frame " + AtByte(at)
-                                       : "it does not begin with an MPEG audio frame (" + AtByte(at) + ")";
-    if (file.size() - at < 4)
-        Refuse(name, notFrame);
-    const std::uint8_t* h = &file[at];
-    Frame frame;
-    frame.at = at;
-    frame.version = (h[1] >> 3) & 3;
-    const int layer = (h[1] >> 1) & 3; // 1 is Layer III
-    const int bitrateIndex = h[2] >> 4;
-    frame.rateIndex = (h[2] >> 2) & 3;
-    if (h[0] != 0xFF || (h[1] & 0xE0) != 0xE0 || frame.version == 1 || layer == 0 || bitrateIndex == 15 ||
-        frame.rateIndex == 3)
-        Refuse(name, notFrame);
-    if (layer != 1)
-        Refuse(name, std::string("the frame ") + AtByte(at) + " is " + (layer == 3 ? "Layer I" : "Layer II") +
-                         ", only Layer III can be stepped");
-    if (bitrateIndex == 0)
-        Refuse(name, "the frame " + AtByte(at) + " has a free-format bitrate");
-    if (first && (frame.version != first->version || frame.rateIndex != first->rateIndex))
-        Refuse(name, notFrame);
-
-    const int rate = Mpeg1Rates[frame.rateIndex] >> (frame.Mpeg1() ? 0 : frame.version == 2 ? 1 : 2);
-    const int kbps = frame.Mpeg1() ? Mpeg1Kbps[bitrateIndex] : Mpeg2Kbps[bitrateIndex];
-    const int padding = (h[2] >> 1) & 1;
-    frame.length = static_cast<std::size_t>((frame.Mpeg1() ? 144 : 72) * kbps * 1000 / rate + padding);
-    frame.crc = (h[1] & 1) == 0;
-    const int mode = h[3] >> 6; // 1 joint stereo, 3 mono
-    frame.channels = mode == 3 ? 1 : 2;
-    frame.intensityStereo = mode == 1 && (h[3] & 0x10) != 0;
-    frame.sideInfoLength = frame.Mpeg1() ? (frame.channels == 1 ? 17 : 32) : (frame.channels == 1 ? 9 : 17);
-    if (frame.length < frame.SideInfoAt() - at + frame.sideInfoLength)
-        Refuse(name, "the frame " + AtByte(at) + " is too short for its side information");
-    if (file.size() - at < frame.length)
-        Refuse(name, "its last frame " + AtByte(at) + " is cut short");
-    return frame;
+    using Kind = Mp3WalkFault::Kind;
+    switch (fault.kind) {
+    case Kind::Id3v2PastEnd:
+        return "its ID3v2 tag claims to be longer than the file";
+    case Kind::NotAFrame:
+        break;
+    case Kind::NotLayer3:
+        return std::string("the frame ") + AtByte(fault.at) + " is " +
+               (fault.layer == 1 ? "Layer I" : "Layer II") + ", only Layer III can be stepped";
+    case Kind::FreeFormat:
+        return "the frame " + AtByte(fault.at) + " has a free-format bitrate";
+    case Kind::NoRoomForSideInfo:
+        return "the frame " + AtByte(fault.at) + " is too short for its side information";
+    case Kind::CutShort:
+        return "its last frame " + AtByte(fault.at) + " is cut short";
+    }
+    return fault.at == audioStart ? "it does not begin with an MPEG audio frame (" + AtByte(fault.at) + ")"
+                                  : "it has bytes that are no MPEG audio frame " + AtByte(fault.at);
 }
 
-std::uint16_t ComputedFrameCrc(const Bytes& file, const Frame& frame)
+std::size_t SideInfoAt(const Mp3Frame& frame)
+{
+    return frame.at + frame.header.SideInfoOffset();
+}
+
+std::uint16_t ComputedFrameCrc(const Bytes& file, const Mp3Frame& frame)
 {
     const std::uint16_t header = FrameCrcOver(0xFFFF, &file[frame.at + 2], 2);
-    return FrameCrcOver(header, &file[frame.SideInfoAt()], frame.sideInfoLength);
+    return FrameCrcOver(header, &file[SideInfoAt(frame)], frame.header.sideInfoLength);
 }
 
 struct GainField
@@ -148,22 +98,23 @@ struct GainField
 };
 
 // The global_gain of every granule and channel of a frame, found by walking its side information.
-std::vector<GainField> GainFields(const Bytes& file, const Frame& frame)
+std::vector<GainField> GainFields(const Bytes& file, const Mp3Frame& frame)
 {
-    std::size_t bit = frame.SideInfoAt() * 8;
+    std::size_t bit = SideInfoAt(frame) * 8;
     auto read = [&](int bits) {
         unsigned value = 0;
         for (int i = 0; i < bits; ++i, ++bit)
             value = value << 1 | ((file[bit / 8] >> (7 - bit % 8)) & 1);
         return static_cast<int>(value);
     };
-    const bool mpeg1 = frame.Mpeg1();
-    bit += mpeg1 ? 9 : 8;                                          // main_data_begin
-    bit += mpeg1 ? (frame.channels == 1 ? 5 : 3) : frame.channels; // private bits
-    bit += mpeg1 ? 4 * frame.channels : 0;                         // scfsi
+    const bool mpeg1 = frame.header.Mpeg1();
+    const int channels = frame.header.channels;
+    bit += mpeg1 ? 9 : 8;                              // main_data_begin
+    bit += mpeg1 ? (channels == 1 ? 5 : 3) : channels; // private bits
+    bit += mpeg1 ? 4 * channels : 0;                   // scfsi
     std::vector<GainField> fields;
     for (int granule = 0; granule < (mpeg1 ? 2 : 1); ++granule) {
-        for (int channel = 0; channel < frame.channels; ++channel) {
+        for (int channel = 0; channel < channels; ++channel) {
             const int part23Length = read(12);
             bit += 9; // big_values
             GainField field;
@@ -188,77 +139,44 @@ void PutGain(Bytes& file, std::size_t bit, int value)
     }
 }
 
-// The Xing/Info frame lame writes first and where the LAME extension of its tag lies in it.
+// The Xing/Info frame lame writes first and its tag.
 struct InfoFrame
 {
-    Frame frame;
-    std::optional<std::size_t> lameAt;
-};
+    Mp3Frame frame;
+    Mp3InfoTag tag;
 
-// Offsets inside the LAME extension.
-constexpr std::size_t PeakAt = 11, RadioGainAt = 15, AudiophileGainAt = 17, Mp3GainAt = 25,
-                      MusicLengthAt = 28, MusicCrcAt = 32, TagCrcAt = 34, LameLength = 36;
-
-std::optional<InfoFrame> FindInfoFrame(const Bytes& file, const Frame& frame)
-{
-    const std::size_t end = frame.at + frame.length;
-    // lame puts the tag where the side information of an unprotected frame ends, CRC or not; others after
-    // the side information of a protected frame.
-    for (std::size_t tag : {frame.at + 4 + frame.sideInfoLength, frame.at + 6 + frame.sideInfoLength}) {
-        if (tag + 8 > end ||
-            (std::memcmp(&file[tag], "Xing", 4) != 0 && std::memcmp(&file[tag], "Info", 4) != 0))
-            continue;
-        InfoFrame info{frame, std::nullopt};
-        const std::uint32_t flags = BigEndian(file, tag + 4, 4);
-        std::size_t lame =
-            tag + 8 + (flags & 1 ? 4 : 0) + (flags & 2 ? 4 : 0) + (flags & 4 ? 100 : 0) + (flags & 8 ? 4 : 0);
-        if (end >= lame + LameLength &&
-            (std::memcmp(&file[lame], "LAME", 4) == 0 || std::memcmp(&file[lame], "L3.99", 5) == 0 ||
-             ArcCrc(file, frame.at, lame + TagCrcAt) == BigEndian(file, lame + TagCrcAt, 2)))
-            info.lameAt = lame;
-        return info;
+    std::size_t End() const { return frame.at + frame.header.length; }
+    // Where lame's extension lies in the file, when there is one.
+    std::optional<std::size_t> LameAt() const
+    {
+        return tag.lameAt ? std::optional(frame.at + *tag.lameAt) : std::nullopt;
     }
-    return std::nullopt;
-}
+};
 
 struct Layout
 {
     std::optional<InfoFrame> info;
-    std::vector<Frame> audio;
+    std::vector<Mp3Frame> audio;
     std::size_t audioEnd = 0;
 };
-
-std::size_t Id3v2Length(const Bytes& file, const std::string& name)
-{
-    if (file.size() < 10 || std::memcmp(file.data(), "ID3", 3) != 0)
-        return 0;
-    std::size_t length = 10 + ((file[5] & 0x10) ? 10 : 0);
-    for (int i = 6; i < 10; ++i)
-        length += static_cast<std::size_t>(file[i] & 0x7F) << (7 * (9 - i));
-    if (length > file.size())
-        Refuse(name, "its ID3v2 tag claims to be longer than the file");
-    return length;
-}
 
 // Walks the file frame by frame from after an ID3v2 tag to the end or to an ID3v1 tag.
 Layout ReadLayout(const Bytes& file, const std::string& name)
 {
     Layout layout;
-    std::optional<Frame> first;
-    std::size_t at = Id3v2Length(file, name);
-    while (at < file.size()) {
-        if (first && file.size() - at == 128 && std::memcmp(&file[at], "TAG", 3) == 0)
-            break;
-        const Frame frame = ReadFrame(file, at, name, first ? &*first : nullptr);
-        at += frame.length;
-        if (!first) {
-            first = frame;
-            if ((layout.info = FindInfoFrame(file, frame)))
+    Mp3FrameWalk walk(file);
+    for (bool first = true; const auto frame = walk.Next(); first = false) {
+        if (first) {
+            if (const auto tag = FindInfoTag(walk.Bytes(*frame), frame->header)) {
+                layout.info = InfoFrame{*frame, *tag};
                 continue;
+            }
         }
-        layout.audio.push_back(frame);
+        layout.audio.push_back(*frame);
     }
-    layout.audioEnd = at;
+    if (walk.Fault())
+        Refuse(name, Describe(*walk.Fault(), walk.AudioStart()));
+    layout.audioEnd = walk.Position();
     if (layout.audio.empty())
         Refuse(name, "it holds no MPEG Layer III audio frames");
     return layout;
@@ -269,8 +187,8 @@ Layout ReadLayout(const Bytes& file, const std::string& name)
 std::size_t MusicEnd(const Bytes& file, const Layout& layout)
 {
     const InfoFrame& info = *layout.info;
-    const std::size_t length = BigEndian(file, *info.lameAt + MusicLengthAt, 4);
-    if (length >= info.frame.length && length <= file.size() - info.frame.at)
+    const std::size_t length = BigEndian(file, *info.LameAt() + LameField::MusicLength, 4);
+    if (length >= info.frame.header.length && length <= file.size() - info.frame.at)
         return info.frame.at + length;
     return layout.audioEnd;
 }
@@ -278,20 +196,19 @@ std::size_t MusicEnd(const Bytes& file, const Layout& layout)
 LameTagState TagState(const Bytes& file, const Layout& layout)
 {
     LameTagState state;
-    if (!layout.info || !layout.info->lameAt)
+    if (!layout.info || !layout.info->LameAt())
         return state;
-    const std::size_t lame = *layout.info->lameAt;
+    const std::size_t lame = *layout.info->LameAt();
     state.present = true;
-    state.storedMusicCrc = static_cast<std::uint16_t>(BigEndian(file, lame + MusicCrcAt, 2));
-    state.computedMusicCrc =
-        ArcCrc(file, layout.info->frame.at + layout.info->frame.length, MusicEnd(file, layout));
-    state.storedTagCrc = static_cast<std::uint16_t>(BigEndian(file, lame + TagCrcAt, 2));
-    state.computedTagCrc = ArcCrc(file, layout.info->frame.at, lame + TagCrcAt);
-    state.mp3GainSteps = static_cast<std::int8_t>(file[lame + Mp3GainAt]);
-    const std::uint32_t radio = BigEndian(file, lame + RadioGainAt, 2);
+    state.storedMusicCrc = static_cast<std::uint16_t>(BigEndian(file, lame + LameField::MusicCrc, 2));
+    state.computedMusicCrc = ArcCrc(file, layout.info->End(), MusicEnd(file, layout));
+    state.storedTagCrc = static_cast<std::uint16_t>(BigEndian(file, lame + LameField::TagCrc, 2));
+    state.computedTagCrc = ArcCrc(file, layout.info->frame.at, lame + LameField::TagCrc);
+    state.mp3GainSteps = static_cast<std::int8_t>(file[lame + LameField::Mp3Gain]);
+    const std::uint32_t radio = BigEndian(file, lame + LameField::RadioGain, 2);
     state.radioGainSet = (radio >> 13) != 0;
     state.radioGainTenthsDb = static_cast<int>(radio & 0x1FF) * (radio & 0x200 ? -1 : 1);
-    state.peak = BigEndian(file, lame + PeakAt, 4);
+    state.peak = BigEndian(file, lame + LameField::Peak, 4);
     return state;
 }
 
@@ -355,11 +272,11 @@ void StepMp3Gain(int fd, int steps, const std::string& name)
 
     // Everything is checked first; the file changes only once nothing can refuse any more.
     std::vector<GainField> gains;
-    for (const Frame& frame : layout.audio) {
-        if (frame.intensityStereo)
+    for (const Mp3Frame& frame : layout.audio) {
+        if (frame.header.intensityStereo)
             Refuse(name, "the frame " + AtByte(frame.at) +
                              " uses intensity stereo, whose right channel does not follow the gain");
-        if (frame.crc && ComputedFrameCrc(file, frame) != BigEndian(file, frame.at + 4, 2))
+        if (frame.header.crc && ComputedFrameCrc(file, frame) != BigEndian(file, frame.at + 4, 2))
             Refuse(name, "the frame " + AtByte(frame.at) + " fails its CRC check");
         for (GainField field : GainFields(file, frame)) {
             if (field.silent)
@@ -384,28 +301,28 @@ void StepMp3Gain(int fd, int steps, const std::string& name)
 
     for (const GainField& field : gains)
         PutGain(file, field.bit, field.value);
-    for (const Frame& frame : layout.audio)
-        if (frame.crc)
+    for (const Mp3Frame& frame : layout.audio)
+        if (frame.header.crc)
             PutBigEndian(file, frame.at + 4, 2, ComputedFrameCrc(file, frame));
     std::size_t from = layout.audio.front().at;
     if (tag.present) {
         const InfoFrame& info = *layout.info;
-        const std::size_t lame = *info.lameAt;
+        const std::size_t lame = *info.LameAt();
         from = info.frame.at;
-        file[lame + Mp3GainAt] =
+        file[lame + LameField::Mp3Gain] =
             static_cast<std::uint8_t>(static_cast<std::int8_t>(tag.mp3GainSteps + steps));
-        for (std::size_t at : {lame + RadioGainAt, lame + AudiophileGainAt})
+        for (std::size_t at : {lame + LameField::RadioGain, lame + LameField::AudiophileGain})
             PutBigEndian(file, at, 2,
                          SteppedReplayGain(static_cast<std::uint16_t>(BigEndian(file, at, 2)), steps));
         if (tag.peak != 0) {
             const double peak = std::round(tag.peak * std::exp2(steps / 4.0));
-            PutBigEndian(file, lame + PeakAt, 4,
+            PutBigEndian(file, lame + LameField::Peak, 4,
                          static_cast<std::uint32_t>(
                              std::min(peak, double{std::numeric_limits<std::uint32_t>::max()})));
         }
-        PutBigEndian(file, lame + MusicCrcAt, 2,
-                     ArcCrc(file, info.frame.at + info.frame.length, MusicEnd(file, layout)));
-        PutBigEndian(file, lame + TagCrcAt, 2, ArcCrc(file, info.frame.at, lame + TagCrcAt));
+        PutBigEndian(file, lame + LameField::MusicCrc, 2, ArcCrc(file, info.End(), MusicEnd(file, layout)));
+        PutBigEndian(file, lame + LameField::TagCrc, 2,
+                     ArcCrc(file, info.frame.at, lame + LameField::TagCrc));
     }
     WriteSpan(fd, file, from, layout.audioEnd, name);
 }

@@ -1,0 +1,125 @@
+#include "Destinations.h"
+
+#include "AudioFormat.h"
+#include "ExistingMp3.h"
+#include "FileNaming.h"
+#include "FilePaths.h"
+#include "OutputFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace quenbrook::cli {
+namespace {
+
+// Creates the folders of `subfolder` under `base` that do not exist yet, adding each to `created`; touches
+// nothing else. Empty when all are there, else why not.
+std::string MakeSubfolders(const std::string& base, const std::string& subfolder,
+                           std::vector<std::string>& created)
+{
+    std::string path = base;
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    for (std::size_t start = 0; start < subfolder.size();) {
+        const std::size_t end = subfolder.find('/', start);
+        path += subfolder.substr(start, end - start) + "/";
+        start = end == std::string::npos ? subfolder.size() : end + 1;
+        if (mkdir(path.c_str(), 0777) == 0)
+            created.push_back(path);
+        else if (errno != EEXIST)
+            return "cannot create the folder \"" + path + "\": " + std::strerror(errno);
+        struct stat info
+        {
+        };
+        if (stat(path.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return "cannot create the folder \"" + path + "\": something else has that name";
+    }
+    return {};
+}
+
+// Whether the encoder left the claimed file as it was created.
+bool IsEmptyFile(const ClaimedDestination& claim)
+{
+    struct stat info
+    {
+    };
+    return fstat(claim.file.Get(), &info) == 0 && info.st_size == 0;
+}
+
+} // namespace
+
+std::string Destinations::PlainName(const BatchJob& job) const
+{
+    std::string folder = outputFolder_;
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return DestinationCandidate(job.source, ExtractFileName(job.source), outputFolder_.empty(),
+                                folder + job.outputSubfolder);
+}
+
+// Without tags the song's music length is the only measure of a finished MP3 (see ExistingMp3.h).
+bool Destinations::SkipFinished(BatchJob& job) const
+{
+    const std::int64_t musicFrames =
+        job.estimatedBytes / AudioFormat::BytesPerFrame - AudioFormat::TailCapFrames;
+    if (!writeTags_ && job.estimatedBytes <= 0)
+        return false;
+    const auto finished = FindFinishedMp3(PlainName(job), job.source, writeTags_, musicFrames);
+    if (!finished)
+        return false;
+    job.destination = finished->path;
+    job.position = job.size = finished->frames * AudioFormat::BytesPerFrame;
+    job.state = BatchJob::State::Skipped;
+    return true;
+}
+
+ClaimedDestination Destinations::Claim(const BatchJob& job)
+{
+    if (!outputFolder_.empty()) {
+        const std::string problem = MakeSubfolders(outputFolder_, job.outputSubfolder, createdFolders_);
+        if (!problem.empty()) {
+            ClaimedDestination unclaimed;
+            unclaimed.error = problem;
+            return unclaimed;
+        }
+    }
+    return ClaimUniqueFileName(PlainName(job), IsNameTaken, HostDelimiters, resume_);
+}
+
+void Destinations::RemoveLeftovers(const std::deque<BatchJob>& jobs) const
+{
+    std::set<std::string> folders;
+    for (const BatchJob& job : jobs) {
+        const std::string destination = PlainName(job);
+        const std::size_t slash = destination.find_last_of('/');
+        folders.insert(slash == std::string::npos ? std::string() : destination.substr(0, slash + 1));
+    }
+    for (const std::string& folder : folders)
+        RemoveLeftoverWorkFiles(folder);
+}
+
+bool Destinations::KeepUnwritten(ClaimedDestination& claim)
+{
+    if (claim.path.empty() || !IsEmptyFile(claim))
+        return false;
+    claim.file.Reset(); // a batch of thousands of failures must not run out of descriptors
+    unwrittenClaims_.push_back(std::move(claim));
+    return true;
+}
+
+void Destinations::Finish()
+{
+    for (const ClaimedDestination& claim : unwrittenClaims_)
+        ReleaseUnwrittenClaim(claim);
+    unwrittenClaims_.clear();
+    // A folder this run created for songs that then failed holds nothing: it goes again, the deepest
+    // first. rmdir takes only empty folders, so nothing anyone put there is lost.
+    for (auto folder = createdFolders_.rbegin(); folder != createdFolders_.rend(); ++folder)
+        rmdir(folder->c_str());
+    createdFolders_.clear();
+}
+
+} // namespace quenbrook::cli
