@@ -1,6 +1,7 @@
 // quenbrook-convert run as a process: inputs, files written, what goes to standard output and error, exit
 // codes, signals.
 
+#include "HiddenFiles.h"
 #include "Mp3Decode.h"
 #include "NameWatch.h"
 #include "RunProcess.h"
@@ -478,7 +479,7 @@ struct Interruption
     const char* name;
     std::vector<int> signals;
     int exitCode;
-    bool keepsAValidMp3;
+    bool reportsTheCut; // a second signal ends at once, without a word on each song
 };
 
 std::ostream& operator<<(std::ostream& out, const Interruption& interruption)
@@ -501,11 +502,7 @@ TEST_P(ConvertCliSignalTest, StopsWithoutLeavingAnEncoder)
     ASSERT_GT(converter.pid, 0);
     // Signal once the encoder has written some music.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    const auto written = [&dir] {
-        std::error_code missing;
-        const std::uintmax_t size = fs::file_size(dir / "long.mp3", missing);
-        return missing ? 0 : size;
-    };
+    const auto written = [&dir] { return WorkFileSize(dir.Path()); };
     while (written() < 50000 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     for (int signal : GetParam().signals)
@@ -518,12 +515,12 @@ TEST_P(ConvertCliSignalTest, StopsWithoutLeavingAnEncoder)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(ProcessesMentioning(dir.Path().string()), std::vector<std::string>());
     EXPECT_FALSE(fs::exists(dir / "later.mp3"));
-    if (GetParam().keepsAValidMp3) {
+    // Nothing of the song cut short is left, under its name or hidden beside it.
+    EXPECT_EQ(HiddenFilesIn(dir.Path()), std::vector<std::string>());
+    if (GetParam().reportsTheCut) {
         EXPECT_NE(result.err.find("long.mid: stopped at"), std::string::npos) << result.err;
         EXPECT_NE(result.err.find("later.mid: not started"), std::string::npos) << result.err;
-        const double seconds = Seconds(DecodeMp3(dir / "long.mp3"));
-        EXPECT_GT(seconds, 1.0);
-        EXPECT_LT(seconds, Minutes * 60 - 10);
+        EXPECT_FALSE(fs::exists(dir / "long.mp3"));
     }
 }
 
@@ -561,13 +558,15 @@ TEST(ConvertCliStopTest, CancelBeforeTheFirstBlockLeavesNothing)
     EXPECT_TRUE(fs::is_empty(dir.Path() / "out")) << "a claimed name is given back";
 }
 
-// A second signal while a tag is being written ends at once, and takes the tag's hidden copy with it.
-TEST(ConvertCliStopTest, SecondSignalWhileTaggingLeavesNoHiddenCopy)
+// A second signal while a song is being made ends at once, and takes its hidden file with it.
+TEST(ConvertCliStopTest, SecondSignalWhileMakingASongLeavesNoHiddenFile)
 {
     TempDir dir;
     Write(dir / "long.mid", LongSong(2));
     std::atomic<pid_t> pid{-1};
-    NameWatch watch(dir.Path().string(), ".quenbrook-tag-", [&](const std::string&) {
+    NameWatch watch(dir.Path().string(), ".quenbrook-part-", [&](const std::string&) {
+        while (pid.load() <= 0)
+            std::this_thread::yield();
         kill(pid.load(), SIGINT);
         kill(pid.load(), SIGTERM);
     });
@@ -579,9 +578,7 @@ TEST(ConvertCliStopTest, SecondSignalWhileTaggingLeavesNoHiddenCopy)
 
     ASSERT_TRUE(watch.Fired());
     EXPECT_EQ(result.exitCode, 143) << result.err;
-    for (const auto& entry : fs::directory_iterator(dir.Path()))
-        EXPECT_EQ(entry.path().filename().string().rfind(".quenbrook-tag-", 0), std::string::npos)
-            << entry.path();
+    EXPECT_EQ(HiddenFilesIn(dir.Path()), std::vector<std::string>());
 }
 
 } // namespace

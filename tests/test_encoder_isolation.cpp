@@ -7,6 +7,7 @@
 #include "RunProcess.h"
 #include "TempDir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -84,9 +85,13 @@ open(sys.argv[-1], "w").write("descriptors: %s\ngroup: %s\n" % (extra, group))
                     "--no-tags", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "a.mid", dir / "b.mid"});
     close(inherited);
     ASSERT_EQ(result.exitCode, 0) << result.err;
-    // Descriptor 3 is the MP3 itself, created by the converter and handed over: nothing else.
+    // Descriptor 3 is the MP3 itself, made by the converter under a hidden name beside its final one and
+    // handed over: nothing else.
     for (const char* mp3 : {"a.mp3", "b.mp3"})
-        EXPECT_EQ(ReadAll(dir / mp3), "descriptors: ['" + (dir / mp3) + "']\ngroup: own\n") << mp3;
+        EXPECT_THAT(ReadAll(dir / mp3),
+                    testing::MatchesRegex("descriptors: \\['" + dir.Path().string() +
+                                          "/\\.quenbrook-part-[A-Za-z0-9]+'\\]\ngroup: own\n"))
+            << mp3;
 }
 
 // Processes whose command line mentions `text`.

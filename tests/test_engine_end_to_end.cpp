@@ -2,6 +2,7 @@
 
 #include "AudioEngine.h"
 #include "ConvertFile.h"
+#include "HiddenFiles.h"
 #include "MidiFile.h"
 #include "Mp3Decode.h"
 #include "TempDir.h"
@@ -91,26 +92,28 @@ TEST_F(EngineEndToEndTest, ExampleSongConvertsToItsLengthPlusTail)
     EXPECT_GT(PeakOf(decoded), 1000) << "the MP3 is silent";
 }
 
-TEST_F(EngineEndToEndTest, CancelLeavesAShorterDecodableFile)
+// A cancel leaves nothing of the song: no MP3 under its name, nothing hidden beside it. Early in the
+// delivery; and with a 12 s song, which starts encoding once half of it has been rendered, while it is
+// encoded beside the rendering (until its end has been heard its length counts a 10 s tail, so 40 % of
+// it lies between the two).
+TEST_F(EngineEndToEndTest, CancelLeavesNothing)
 {
-    steering.cancelAtCall = 3;
-    const std::string mp3 = dir / "cancelled.mp3";
-    EXPECT_FALSE(ConvertFile(engine, Demo, mp3, Steer));
-    const auto decoded = DecodeMp3(mp3);
-    ASSERT_FALSE(decoded.empty());
-    EXPECT_LT(Seconds(decoded), 1.0);
-}
-
-// A 12 s song starts encoding once half of it has been rendered; until its end has been heard its length
-// counts a 10 s tail, so 40 % of it lies between the two.
-TEST_F(EngineEndToEndTest, CancelWhileEncodingBesideTheRenderKeepsWhatWasRendered)
-{
-    steering.cancelAtShare = 0.4;
-    const std::string mp3 = dir / "cancelled.mp3";
-    EXPECT_FALSE(ConvertFile(engine, QUENBROOK_TEST_DATA "/sparse_long.mid", mp3, Steer));
-    const auto decoded = DecodeMp3(mp3);
-    EXPECT_GT(Seconds(decoded), 6.0);
-    EXPECT_LT(Seconds(decoded), 11.5);
+    struct Case
+    {
+        const char* song;
+        int cancelAtCall;
+        double cancelAtShare;
+    };
+    for (const Case& c : {Case{"demo", 3, -1}, Case{"sparse_long", -1, 0.4}}) {
+        steering = {};
+        steering.cancelAtCall = c.cancelAtCall;
+        steering.cancelAtShare = c.cancelAtShare;
+        const std::string source =
+            std::string(c.song) == "demo" ? Demo : QUENBROOK_TEST_DATA "/sparse_long.mid";
+        EXPECT_FALSE(ConvertFile(engine, source, dir / "cancelled.mp3", Steer)) << c.song;
+        EXPECT_FALSE(fs::exists(dir / "cancelled.mp3")) << c.song;
+        EXPECT_EQ(HiddenFilesIn(dir.Path()), std::vector<std::string>()) << c.song;
+    }
 }
 
 TEST_F(EngineEndToEndTest, HeldNoteWithoutNoteOffStillEnds)

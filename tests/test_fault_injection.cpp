@@ -3,6 +3,7 @@
 
 #include "AudioEngine.h"
 #include "ConvertFile.h"
+#include "HiddenFiles.h"
 #include "Mp3Decode.h"
 #include "RunProcess.h"
 #include "TempDir.h"
@@ -231,7 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "can't update LAME-tag frame"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A destination that takes no data at all: the encoder fails, and says so.
+// A destination that is there already, a device even: nothing is written, in its place or beside it, and
+// the reason names it; the next song converts.
 TEST(DeviceFaultTest, DestinationOnAFullDevice)
 {
     quenbrook::AudioEngine engine;
@@ -239,7 +241,8 @@ TEST(DeviceFaultTest, DestinationOnAFullDevice)
     settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
     engine.Start(settings);
     EXPECT_FALSE(quenbrook::ConvertFile(engine, Data + "/short.mid", "/dev/full", nullptr));
-    EXPECT_NE(engine.LastError().find("exit status"), std::string::npos) << engine.LastError();
+    EXPECT_NE(engine.LastError().find("/dev/full exists"), std::string::npos) << engine.LastError();
+    EXPECT_EQ(HiddenFilesIn("/dev"), std::vector<std::string>());
     TempDir dir;
     EXPECT_TRUE(quenbrook::ConvertFile(engine, Data + "/short.mid", dir / "next.mp3", nullptr));
 }

@@ -2,6 +2,7 @@
 // byte-identical reruns, a run killed half-way and resumed, and the GNU parallel recipe.
 
 #include "CommandLine.h"
+#include "HiddenFiles.h"
 #include "Mp3Decode.h"
 #include "RunProcess.h"
 #include "ShardSelection.h"
@@ -161,7 +162,8 @@ TEST_P(ResumeTest, SkipsOnlyFinishedMp3s)
                         Seconds(DecodeMp3(dir / ("out/" + expected.second))), 0.01);
         }
     }
-    if (!c.firstRun.empty() || c.damage != Damage::None) {
+    // An empty file holds nothing to lose: a killed run's claim is taken over.
+    if ((!c.firstRun.empty() || c.damage != Damage::None) && !damaged.empty()) {
         EXPECT_EQ(ReadAll(a), damaged) << "an existing MP3 was changed";
     }
 }
@@ -189,13 +191,15 @@ INSTANTIATE_TEST_SUITE_P(
                                {},
                                1,
                                {{"a.mid", {"converted", "a(2).mp3"}}}},
-                    ResumeCase{"EmptyClaimIsConvertedAgain",
+                    // An empty file under the name is the claim of a run killed before it published the
+                    // song: taken over, so the resumed tree is the one an uninterrupted run makes.
+                    ResumeCase{"EmptyClaimIsTakenOver",
                                {"a.mid"},
                                {},
                                Damage::Emptied,
                                {},
                                1,
-                               {{"a.mid", {"converted", "a(2).mp3"}}}},
+                               {{"a.mid", {"converted", "a.mp3"}}}},
                     // An untagged MP3 may be a cancelled one: only the mark says the song was finished.
                     ResumeCase{"UntaggedMp3IsConvertedAgain",
                                {"a.mid"},
@@ -326,9 +330,7 @@ TEST(ReportTest, StoppedRunReportsTheCutAndTheUnstartedFilesAsCancelled)
         StartProcess({Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "--report", dir / "r.jsonl",
                       dir / "long.mid", dir / "later.mid"});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    std::error_code missing;
-    while ((fs::file_size(dir / "long.mp3", missing) < 50000 || missing) &&
-           std::chrono::steady_clock::now() < deadline)
+    while (WorkFileSize(dir.Path()) < 50000 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     kill(converter.pid, SIGINT);
     EXPECT_EQ(WaitForProcess(converter).exitCode, 130);
@@ -336,7 +338,8 @@ TEST(ReportTest, StoppedRunReportsTheCutAndTheUnstartedFilesAsCancelled)
     const auto lines = BySource(ReportLines(ReadAll(dir / "r.jsonl")));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines.at("long.mid")["status"], "cancelled");
-    EXPECT_EQ(lines.at("long.mid")["destination"], dir / "long.mp3");
+    // A song cut short is not kept, so it has no destination.
+    EXPECT_TRUE(lines.at("long.mid")["destination"].is_null());
     EXPECT_GT(lines.at("long.mid")["audio_seconds"].get<double>(), 1.0);
     EXPECT_EQ(lines.at("later.mid")["status"], "cancelled");
     EXPECT_TRUE(lines.at("later.mid")["destination"].is_null());
@@ -551,23 +554,27 @@ TEST(KillAndResumeTest, ResumeConvertsWhatWasMissingAndEndsWithTheSameMp3s)
     const std::vector<Json> lines = ReportLines(resumed.out);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(Songs));
     std::size_t skipped = 0;
-    std::set<fs::path> finished;
     for (const Json& line : lines) {
         skipped += line["status"] == "skipped";
         const fs::path source = fs::relative(line["source"].get<std::string>(), "in");
         const fs::path destination = line["destination"].get<std::string>();
-        finished.insert(dir.Path() / destination);
         const fs::path reference = dir.Path() / "whole" / fs::path(source).replace_extension(".mp3");
         EXPECT_TRUE(ReadAll(dir / destination.string()) == ReadAll(reference.string()))
             << destination << " differs from " << reference;
     }
     EXPECT_GE(skipped, convertedBefore);
-    // Besides the finished MP3s, the tree holds only what the killed run cut short (each a valid MP3
-    // shorter than its song, or empty), never a second finished copy.
-    for (const auto& entry : fs::recursive_directory_iterator(dir / "out"))
-        if (entry.is_regular_file() && !finished.count(entry.path())) {
-            EXPECT_EQ(entry.path().filename().string().find("(2)"), std::string::npos) << entry.path();
-        }
+    // The resumed tree is the tree one uninterrupted run makes, names and bytes: the killed run's empty
+    // claims were taken over and its hidden files removed, and nothing half-made ever had a final name.
+    const auto tree = [](const fs::path& root) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (!entry.is_directory())
+                files[fs::relative(entry.path(), root).string()] = ReadAll(entry.path().string());
+        return files;
+    };
+    EXPECT_TRUE(tree(dir.Path() / "out") == tree(dir.Path() / "whole"));
+    for (const auto& [name, bytes] : tree(dir.Path() / "out"))
+        EXPECT_EQ(fs::path(name).filename().string().rfind(".quenbrook-", 0), std::string::npos) << name;
 
     const ProcessResult again = Convert({"--skip-existing", "-o", "out", "in"}, dir.Path());
     EXPECT_EQ(again.exitCode, 0);

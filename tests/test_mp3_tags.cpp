@@ -190,18 +190,6 @@ TEST_F(Mp3TagsTest, TagThatCannotBeWrittenLeavesTheMp3Converted)
     EXPECT_TRUE(StartsWithId3(dir / "again.mp3"));
 }
 
-TEST_F(Mp3TagsTest, CancelledMp3IsLeftAsTheEncoderWroteIt)
-{
-    const std::string mp3 = dir / "demo.mp3";
-    // At the first block: a cancel before it would start no encoder at all.
-    const TProgressProc cancelAtOnce = [](std::int64_t position, std::int64_t, bool& cancel) {
-        cancel = position > 0;
-    };
-    EXPECT_FALSE(Convert(QUENBROOK_EXAMPLES "/demo.mid", mp3, cancelAtOnce));
-    ASSERT_TRUE(fs::exists(mp3));
-    EXPECT_FALSE(StartsWithId3(mp3));
-}
-
 TEST_F(Mp3TagsTest, TagsCanBeTurnedOff)
 {
     const std::string converter = QUENBROOK_BIN_DIR "/quenbrook-convert";

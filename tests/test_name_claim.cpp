@@ -3,6 +3,7 @@
 // encoder writes into the claimed file whatever its name comes to lead to.
 
 #include "DestinationClaim.h"
+#include "HiddenFiles.h"
 #include "Mp3Decode.h"
 #include "NameWatch.h"
 #include "RunProcess.h"
@@ -26,6 +27,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string Converter = QUENBROOK_BIN_DIR "/quenbrook-convert";
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 const std::string Data = QUENBROOK_TEST_DATA;
 
 // Forks two processes that claim `candidate` as soon as the parent lets them go; returns what they claimed.
@@ -130,12 +137,16 @@ TEST(NameClaimTest, ReleasingTakesBackOnlyAnEmptyFileOfOurOwn)
     EXPECT_NE(impossible.error.find("No such file or directory"), std::string::npos) << impossible.error;
 }
 
-// Someone who may write to the output folder and puts another file under the claimed name the moment it
-// appears: the claimed file is moved aside and `replacement` takes its name.
+// Someone who may write to the output folder puts something else in the place of one of our names: the
+// claimed name the moment it appears (moving our empty claim aside), or, from a lame that does it after
+// encoding, the hidden name the song is made under (a pipe would hang a reader that opened it by name).
+// The song fails with a reason naming its MP3, within its time limit; nothing outside is read or changed,
+// and nothing of ours is left behind.
 struct Swap
 {
     const char* name;
-    bool link; // a link to an outside file, else a file of its own
+    bool hiddenName;         // the song's hidden work file, else its claimed name
+    const char* replacement; // "link": to an outside file; "pipe"; "file": a file of its own
 };
 
 std::ostream& operator<<(std::ostream& out, const Swap& swap)
@@ -147,35 +158,60 @@ class NameSwapTest : public testing::TestWithParam<Swap>
 {
 };
 
-TEST_P(NameSwapTest, EncoderWritesTheClaimedFileNotTheNewName)
+TEST_P(NameSwapTest, NothingButOurOwnClaimIsEverReplaced)
 {
+    const Swap& swap = GetParam();
     TempDir dir;
     fs::create_directories(dir.Path() / "out");
+    fs::create_directories(dir.Path() / "bin");
     fs::copy_file(Data + "/short.mid", dir / "song.mid");
     const std::string outside = "someone's precious file\n";
     std::ofstream(dir / "outside.txt") << outside;
-
+    const auto replace = [&](const std::string& path) {
+        const std::string what = swap.replacement;
+        if (what == "link")
+            return "ln -s '" + (dir / "outside.txt") + "' \"" + path + "\"";
+        if (what == "pipe")
+            return "mkfifo \"" + path + "\"";
+        return "printf \"someone's precious file\\n\" > \"" + path + "\"";
+    };
+    std::ofstream(dir / "bin/lame")
+        << "#!/bin/sh\nwork=$(readlink /proc/$$/fd/3)\n/usr/bin/lame \"$@\" || exit $?\n"
+        << (swap.hiddenName ? "rm -f \"$work\"\n" + replace("$work") + "\n" : "");
+    fs::permissions(dir / "bin/lame", fs::perms::owner_all);
     NameWatch swapper(dir / "out", "song.mp3", [&](const std::string&) {
+        if (swap.hiddenName)
+            return;
         fs::rename(dir / "out/song.mp3", dir / "moved.mp3");
-        if (GetParam().link)
-            fs::create_symlink(dir / "outside.txt", dir / "out/song.mp3");
-        else
-            std::ofstream(dir / "out/song.mp3") << outside;
+        std::system(replace(dir / "out/song.mp3").c_str());
     });
-    const ProcessResult result = RunProcess(
-        {Converter, "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "-o", dir / "out", dir / "song.mid"});
+    const ProcessResult result =
+        RunProcess({"/usr/bin/env", "PATH=" + (dir / "bin") + ":/usr/bin:/bin", Converter, "--timeout", "20",
+                    "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "-o", dir / "out", dir / "song.mid"});
     swapper.Stop();
 
-    ASSERT_TRUE(swapper.Fired());
-    EXPECT_EQ(result.exitCode, 0) << result.err;
-    std::ifstream outsideNow(GetParam().link ? dir / "outside.txt" : dir / "out/song.mp3");
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(outsideNow), {}), outside);
-    EXPECT_GT(Seconds(DecodeMp3(dir / "moved.mp3")), 1.0) << "the music is in the file the converter created";
-    EXPECT_NE(result.err.find("left alone"), std::string::npos) << result.err;
+    EXPECT_EQ(result.exitCode, 1) << result.err;
+    EXPECT_NE(result.err.find("song.mp3"), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("took longer"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadAll(dir / "outside.txt"), outside);
+    if (swap.hiddenName) {
+        // The claimed name is given back; what the wrapper left under the hidden name is not ours.
+        EXPECT_FALSE(fs::exists(dir / "out/song.mp3"));
+    } else {
+        ASSERT_TRUE(swapper.Fired());
+        EXPECT_TRUE(fs::is_symlink(dir / "out/song.mp3") || fs::is_fifo(dir / "out/song.mp3") ||
+                    ReadAll(dir / "out/song.mp3") == outside);
+        EXPECT_EQ(fs::file_size(dir / "moved.mp3"), 0u) << "our claim, moved aside, was left empty";
+        EXPECT_EQ(HiddenFilesIn(dir.Path() / "out"), std::vector<std::string>());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, NameSwapTest,
-                         testing::Values(Swap{"LinkToAnOutsideFile", true}, Swap{"AnotherFile", false}),
+                         testing::Values(Swap{"ClaimForALink", false, "link"},
+                                         Swap{"ClaimForAFile", false, "file"},
+                                         Swap{"ClaimForAPipe", false, "pipe"},
+                                         Swap{"WorkFileForALink", true, "link"},
+                                         Swap{"WorkFileForAPipe", true, "pipe"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

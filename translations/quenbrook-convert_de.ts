@@ -277,8 +277,8 @@ zweites Signal hält sofort an.</translation>
         <translation>angehalten, bevor Musik geschrieben wurde</translation>
     </message>
     <message>
-        <source>stopped at %1 of %2; the music so far is in %3</source>
-        <translation>angehalten bei %1 von %2; die Musik bis dahin steht in %3</translation>
+        <source>stopped at %1 of %2; nothing of it was kept</source>
+        <translation>angehalten bei %1 von %2; nichts davon wurde behalten</translation>
     </message>
     <message>
         <source>not started</source>

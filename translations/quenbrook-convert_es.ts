@@ -276,8 +276,8 @@ detiene de inmediato.</translation>
         <translation>detenido antes de escribir música</translation>
     </message>
     <message>
-        <source>stopped at %1 of %2; the music so far is in %3</source>
-        <translation>detenido en %1 de %2; la música hasta ese punto está en %3</translation>
+        <source>stopped at %1 of %2; nothing of it was kept</source>
+        <translation>detenido en %1 de %2; no se ha guardado nada</translation>
     </message>
     <message>
         <source>not started</source>

@@ -278,8 +278,8 @@ immédiatement.</translation>
         <translation>arrêté avant d’avoir écrit de la musique</translation>
     </message>
     <message>
-        <source>stopped at %1 of %2; the music so far is in %3</source>
-        <translation>arrêté à %1 sur %2 ; la musique convertie jusque-là est dans %3</translation>
+        <source>stopped at %1 of %2; nothing of it was kept</source>
+        <translation>arrêté à %1 sur %2 ; rien n’en a été gardé</translation>
     </message>
     <message>
         <source>not started</source>

@@ -269,8 +269,8 @@ MP3 として残ります）、終わらなかったファイルを一覧にし�
         <translation>音楽を書き出す前に停止しました</translation>
     </message>
     <message>
-        <source>stopped at %1 of %2; the music so far is in %3</source>
-        <translation>%2 中 %1 で停止しました。そこまでの音楽は %3 にあります</translation>
+        <source>stopped at %1 of %2; nothing of it was kept</source>
+        <translation>%2 中 %1 で停止しました。何も残していません</translation>
     </message>
     <message>
         <source>not started</source>

@@ -149,7 +149,8 @@ void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
         const std::string source = EscapedName(job.source);
         switch (job.state.load()) {
         case BatchJob::State::Interrupted:
-            if (job.destination.empty())
+            // A song cut short is never kept (it would pass for a finished one), however far it got.
+            if (job.position.load() <= 0)
                 std::fprintf(
                     status_, "  %s: %s\n", source.c_str(),
                     UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "stopped before any music was written"))
@@ -157,9 +158,8 @@ void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
             else
                 std::fprintf(status_, "  %s: %s\n", source.c_str(),
                              UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
-                                                        "stopped at %1 of %2; the music so far is in %3"),
-                                      {AudioTime(job.position.load()), AudioTime(job.size.load()),
-                                       EscapedName(job.destination)})
+                                                        "stopped at %1 of %2; nothing of it was kept"),
+                                      {AudioTime(job.position.load()), AudioTime(job.size.load())})
                                  .c_str());
             break;
         case BatchJob::State::Waiting:
