@@ -477,6 +477,14 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
     return finished;
 }
 
+std::optional<LevelPhase> AudioEngine::Phase(StreamHandle stream) const
+{
+    const auto found = finishers_.find(stream);
+    if (found == finishers_.end())
+        return std::nullopt;
+    return found->second->Phase();
+}
+
 SongFinisher* AudioEngine::FindFinisher(StreamHandle stream)
 {
     const auto found = finishers_.find(stream);

@@ -2,6 +2,7 @@
 
 #include "ConversionEngine.h"
 #include "DecodedPeaks.h"
+#include "LevelPhase.h"
 #include "LoudnessMeter.h"
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
@@ -128,6 +129,8 @@ class AudioEngine final : public ConversionEngine
     // The last tagged MP3 as written: its loudness blocks and its decoded peak.
     std::optional<SongLevel> LastOutputLevel() const { return lastOutputLevel_; }
     std::vector<std::string> Warnings() const override { return warnings_; }
+    // Where a stream with an encoder is on its way to a finished file; none for other streams.
+    std::optional<LevelPhase> Phase(StreamHandle stream) const;
     const FinishedStreamFigures& LastFinished() const { return lastFinished_; }
 
   private:

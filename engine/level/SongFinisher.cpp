@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quenbrook {
@@ -233,15 +234,18 @@ void SongFinisher::EncodeAgain()
             complete_ = false;
             return Go(PhaseOutcome::Done);
         }
-        if (!encoder_->CanAccept())
+        // Never the blocking wait: the slice must end on time.
+        if (!encoder_->CanAcceptNow()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             continue;
+        }
         std::int64_t decoded = 0;
         try {
             decoded = song_.Read(block.data(), static_cast<std::int64_t>(block.size()));
         } catch (const std::exception& error) {
             return Fail(error.what());
         }
-        if (decoded > 0 && !encoder_->Offer(block.data(), static_cast<std::size_t>(decoded))) {
+        if (decoded > 0 && !encoder_->Offer(block.data(), static_cast<std::size_t>(decoded), false)) {
             complete_ = false;
             return Go(PhaseOutcome::Done);
         }

@@ -296,7 +296,7 @@ std::optional<bool> EncoderProcess::FinishStep(bool complete)
         finishDeadline_ = now() + std::chrono::milliseconds(finishGraceMs_);
     }
     if (input_ >= 0) {
-        if (!pending_.empty() && Flush(WriteSliceMs) && !pending_.empty() && now() < finishDeadline_)
+        if (!pending_.empty() && Flush(FinishSliceMs) && !pending_.empty() && now() < finishDeadline_)
             return std::nullopt;
         const bool delivered = pending_.empty() && !failed_;
         close(input_);
@@ -315,7 +315,7 @@ std::optional<bool> EncoderProcess::FinishStep(bool complete)
     if (pid_ <= 0)
         return false;
     // A slice of waiting for the encoder to write its last frames and exit.
-    const auto sliceEnd = std::min(finishDeadline_, now() + std::chrono::milliseconds(WriteSliceMs));
+    const auto sliceEnd = std::min(finishDeadline_, now() + std::chrono::milliseconds(FinishSliceMs));
     Reap(false);
     while (!exited_ && now() < sliceEnd) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

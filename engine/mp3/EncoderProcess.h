@@ -47,7 +47,7 @@ class EncoderProcess
     // stall timeout, or after a short grace when the audio is incomplete (a cancel). True when it exited
     // with status 0 and took every byte.
     bool Finish(bool complete);
-    // Finish a slice at a time (about WriteSliceMs), for a caller that must stay responsive: none while
+    // Finish a slice at a time (about FinishSliceMs), for a caller that must stay responsive: none while
     // the encoder is still finishing, then Finish's answer.
     std::optional<bool> FinishStep(bool complete);
     // Ends the encoder at once, for output nobody will keep (a cancel).
@@ -73,6 +73,8 @@ class EncoderProcess
     int input_ = -1;
     int errorOutput_ = -1;
     static constexpr int WriteSliceMs = 100;
+    // What one FinishStep waits at most: a window's thread must not stall longer than this.
+    static constexpr int FinishSliceMs = 40;
     static constexpr int CancelGraceMs = 2000;
     int stallTimeoutMs_ = 30000;
     std::vector<unsigned char> pending_;
