@@ -4,6 +4,7 @@
 #include "Mp3Decode.h"
 #include "NameWatch.h"
 #include "RunProcess.h"
+#include "SongFolderCases.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -256,6 +257,42 @@ INSTANTIATE_TEST_SUITE_P(
                 "._a.mid: macOS metadata (an AppleDouble \"._\" file), not a MIDI file"},
         CliCase{"MissingFileNamedWithReason", {}, {"gone.mid"}, "", 1, {}, {"gone.mp3"}, "", "gone.mid: "}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The folder walk the window makes too (SongFolderCases.h), a song named after the folder: every song that
+// can be read converts, in the walk's order, and each path that cannot be read fails with its reason.
+class ConvertCliFolderTest : public testing::TestWithParam<songfolder::Case>
+{
+};
+
+TEST_P(ConvertCliFolderTest, ConvertsTheWalksSongsAndNamesWhatCannotBeRead)
+{
+    const songfolder::Case& row = GetParam();
+    if (row.needsPermissions && !songfolder::PermissionsEnforced())
+        GTEST_SKIP() << "mode bits do not stop this user (root)";
+    const songfolder::Tree tree(row);
+    Write(tree.Base() + "/after.mid", Song);
+    // The subject is which songs are taken: the level of their MP3s is not.
+    const ProcessResult result = Convert({"-j1", "--loudness", "off", "songs", "after.mid"}, tree.Base());
+
+    std::string converted;
+    for (const std::string& song : row.songs)
+        converted += "songs/" + song + " -> songs/" + song.substr(0, song.rfind('.')) + ".mp3\n";
+    EXPECT_EQ(result.out, converted + "after.mid -> after.mp3\n") << result.err;
+    EXPECT_EQ(result.exitCode, row.skipped.empty() ? 0 : 1) << result.err;
+    std::size_t at = 0;
+    for (const auto& [path, skip] : row.skipped) {
+        const std::string reason = skip == songfolder::Skip::Folder ? "cannot read the folder: "
+                                   : skip == songfolder::Skip::File ? "the file cannot be read ("
+                                                                    : "this is not a regular file";
+        const std::string line =
+            "quenbrook-convert: " + (path.empty() ? std::string("songs") : "songs/" + path) + ": " + reason;
+        at = result.err.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << " in order in:\n" << result.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walk, ConvertCliFolderTest, testing::ValuesIn(songfolder::Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConvertCliTest, ConvertsBesideTheSourcesAndKeepsExistingFiles)
 {
