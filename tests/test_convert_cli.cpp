@@ -621,4 +621,61 @@ TEST(ConvertCliStopTest, SecondSignalWhileTaggingLeavesNoHiddenCopy)
             << entry.path();
 }
 
+// Ctrl-C while the song is being finished (its tag written): that song still converts, so the list of what
+// was not converted names only the songs after it, and with none there is no list at all.
+struct LateInterruption
+{
+    const char* name;
+    bool songAfter; // a second song waits behind the one being finished
+};
+
+std::ostream& operator<<(std::ostream& out, const LateInterruption& row)
+{
+    return out << row.name;
+}
+
+class ConvertCliLateSignalTest : public testing::TestWithParam<LateInterruption>
+{
+};
+
+TEST_P(ConvertCliLateSignalTest, ListsOnlyWhatWasNotConverted)
+{
+    TempDir dir;
+    Write(dir / "long.mid", LongSong(2));
+    Write(dir / "later.mid", Song);
+    std::atomic<pid_t> pid{-1};
+    NameWatch watch(dir.Path().string(), ".quenbrook-tag-", [&](const std::string&) {
+        while (pid.load() <= 0)
+            std::this_thread::yield();
+        kill(pid.load(), SIGINT);
+    });
+    std::vector<std::string> command = {Converter,    "-j1", "--soundfont",   QUENBROOK_SMALL_SOUNDFONT,
+                                        "--loudness", "off", dir / "long.mid"};
+    if (GetParam().songAfter)
+        command.push_back(dir / "later.mid");
+    const StartedProcess converter = StartProcess(command);
+    pid = converter.pid;
+    const ProcessResult result = WaitForProcess(converter);
+    watch.Stop();
+
+    ASSERT_TRUE(watch.Fired());
+    EXPECT_EQ(result.exitCode, 130) << result.err;
+    EXPECT_EQ(result.out, dir / "long.mid" + " -> " + dir / "long.mp3" + "\n") << result.err;
+    EXPECT_GT(Seconds(DecodeMp3(dir / "long.mp3")), 110.0);
+    EXPECT_EQ(result.err.find("long.mid: stopped"), std::string::npos) << result.err;
+    const std::string heading = "quenbrook-convert: interrupted; these files were not converted:\n";
+    if (GetParam().songAfter) {
+        EXPECT_NE(result.err.find(heading + "  " + dir / "later.mid" + ": not started\n"), std::string::npos)
+            << result.err;
+    } else {
+        EXPECT_EQ(result.err.find("interrupted"), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "later.mp3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConvertCliLateSignalTest,
+                         testing::Values(LateInterruption{"LastSongBeingFinished", false},
+                                         LateInterruption{"SongWaitingBehind", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace

@@ -138,32 +138,28 @@ void ProgressDisplay::Finished(const BatchJob& job)
 
 void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
 {
-    Erase();
-    std::fprintf(
-        status_, "%s: %s\n", Program,
-        UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "interrupted; these files were not converted:"))
-            .c_str());
+    std::string lines;
     for (const BatchJob& job : jobs) {
         const std::string source = EscapedName(job.source);
         switch (job.state.load()) {
         case BatchJob::State::Interrupted:
             if (job.destination.empty())
-                std::fprintf(
-                    status_, "  %s: %s\n", source.c_str(),
-                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "stopped before any music was written"))
-                        .c_str());
+                lines +=
+                    "  " + source + ": " +
+                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "stopped before any music was written")) +
+                    "\n";
             else
-                std::fprintf(status_, "  %s: %s\n", source.c_str(),
-                             UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
-                                                        "stopped at %1 of %2; the music so far is in %3"),
-                                      {AudioTime(job.position.load()), AudioTime(job.size.load()),
-                                       EscapedName(job.destination)})
-                                 .c_str());
+                lines += "  " + source + ": " +
+                         UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
+                                                    "stopped at %1 of %2; the music so far is in %3"),
+                                  {AudioTime(job.position.load()), AudioTime(job.size.load()),
+                                   EscapedName(job.destination)}) +
+                         "\n";
             break;
         case BatchJob::State::Waiting:
         case BatchJob::State::Running:
-            std::fprintf(status_, "  %s: %s\n", source.c_str(),
-                         UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "not started")).c_str());
+            lines +=
+                "  " + source + ": " + UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "not started")) + "\n";
             break;
         case BatchJob::State::Converted:
         case BatchJob::State::Failed:
@@ -171,6 +167,16 @@ void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
             break;
         }
     }
+    // A signal that came while the last song was being finished leaves nothing unconverted: that song was
+    // reported as converted, and a heading over an empty list would say otherwise.
+    if (lines.empty())
+        return;
+    Erase();
+    std::fprintf(
+        status_, "%s: %s\n%s", Program,
+        UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "interrupted; these files were not converted:"))
+            .c_str(),
+        lines.c_str());
     std::fflush(status_);
 }
 
