@@ -340,7 +340,7 @@ TEST(ConvertCliTest, NamesFollowTheInputOrderWhateverTheJobs)
         std::ofstream(dir / (out + "/song.mp3")).close();
         for (int n = 2; n <= Taken; ++n)
             std::ofstream(dir / (out + "/song(" + std::to_string(n) + ").mp3")).close();
-        std::vector<std::string> args = {"-j", jobs, "-o", out};
+        std::vector<std::string> args = {"-j", jobs, "--loudness", "off", "-o", out};
         args.insert(args.end(), sources.begin(), sources.end());
         const ProcessResult result = Convert(args, dir.Path().string());
         EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -533,8 +533,9 @@ TEST_P(ConvertCliSignalTest, StopsWithoutLeavingAnEncoder)
     TempDir dir;
     Write(dir / "long.mid", LongSong(Minutes));
     Write(dir / "later.mid", Song);
-    const StartedProcess converter = StartProcess(
-        {Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "long.mid", dir / "later.mid"});
+    // The subject is the signal: without loudness work lame starts at once, not after half the song.
+    const StartedProcess converter = StartProcess({Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT,
+                                                   "--loudness", "off", dir / "long.mid", dir / "later.mid"});
     ASSERT_GT(converter.pid, 0);
     // Signal once the encoder has written some music.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -608,8 +609,8 @@ TEST(ConvertCliStopTest, SecondSignalWhileTaggingLeavesNoHiddenCopy)
         kill(pid.load(), SIGINT);
         kill(pid.load(), SIGTERM);
     });
-    const StartedProcess converter =
-        StartProcess({Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "long.mid"});
+    const StartedProcess converter = StartProcess(
+        {Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "--loudness", "off", dir / "long.mid"});
     pid = converter.pid;
     const ProcessResult result = WaitForProcess(converter);
     watch.Stop();
