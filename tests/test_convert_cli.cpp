@@ -5,6 +5,7 @@
 #include "Mp3Decode.h"
 #include "NameWatch.h"
 #include "RunProcess.h"
+#include "SongFolderCases.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,42 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"MissingFileNamedWithReason", {}, {"gone.mid"}, "", 1, {}, {"gone.mp3"}, "", "gone.mid: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The folder walk the window makes too (SongFolderCases.h), a song named after the folder: every song that
+// can be read converts, in the walk's order, and each path that cannot be read fails with its reason.
+class ConvertCliFolderTest : public testing::TestWithParam<songfolder::Case>
+{
+};
+
+TEST_P(ConvertCliFolderTest, ConvertsTheWalksSongsAndNamesWhatCannotBeRead)
+{
+    const songfolder::Case& row = GetParam();
+    if (row.needsPermissions && !songfolder::PermissionsEnforced())
+        GTEST_SKIP() << "mode bits do not stop this user (root)";
+    const songfolder::Tree tree(row);
+    Write(tree.Base() + "/after.mid", Song);
+    // The subject is which songs are taken: the level of their MP3s is not.
+    const ProcessResult result = Convert({"-j1", "--loudness", "off", "songs", "after.mid"}, tree.Base());
+
+    std::string converted;
+    for (const std::string& song : row.songs)
+        converted += "songs/" + song + " -> songs/" + song.substr(0, song.rfind('.')) + ".mp3\n";
+    EXPECT_EQ(result.out, converted + "after.mid -> after.mp3\n") << result.err;
+    EXPECT_EQ(result.exitCode, row.skipped.empty() ? 0 : 1) << result.err;
+    std::size_t at = 0;
+    for (const auto& [path, skip] : row.skipped) {
+        const std::string reason = skip == songfolder::Skip::Folder ? "cannot read the folder: "
+                                   : skip == songfolder::Skip::File ? "the file cannot be read ("
+                                                                    : "this is not a regular file";
+        const std::string line =
+            "quenbrook-convert: " + (path.empty() ? std::string("songs") : "songs/" + path) + ": " + reason;
+        at = result.err.find(line, at);
+        EXPECT_NE(at, std::string::npos) << line << " in order in:\n" << result.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Walk, ConvertCliFolderTest, testing::ValuesIn(songfolder::Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ConvertCliTest, ConvertsBesideTheSourcesAndKeepsExistingFiles)
 {
     TempDir dir;
@@ -304,7 +341,7 @@ TEST(ConvertCliTest, NamesFollowTheInputOrderWhateverTheJobs)
         std::ofstream(dir / (out + "/song.mp3")).close();
         for (int n = 2; n <= Taken; ++n)
             std::ofstream(dir / (out + "/song(" + std::to_string(n) + ").mp3")).close();
-        std::vector<std::string> args = {"-j", jobs, "-o", out};
+        std::vector<std::string> args = {"-j", jobs, "--loudness", "off", "-o", out};
         args.insert(args.end(), sources.begin(), sources.end());
         const ProcessResult result = Convert(args, dir.Path().string());
         EXPECT_EQ(result.exitCode, 0) << result.err;
@@ -497,8 +534,9 @@ TEST_P(ConvertCliSignalTest, StopsWithoutLeavingAnEncoder)
     TempDir dir;
     Write(dir / "long.mid", LongSong(Minutes));
     Write(dir / "later.mid", Song);
-    const StartedProcess converter = StartProcess(
-        {Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "long.mid", dir / "later.mid"});
+    // The subject is the signal: without loudness work lame starts at once, not after half the song.
+    const StartedProcess converter = StartProcess({Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT,
+                                                   "--loudness", "off", dir / "long.mid", dir / "later.mid"});
     ASSERT_GT(converter.pid, 0);
     // Signal once the encoder has written some music.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -570,8 +608,8 @@ TEST(ConvertCliStopTest, SecondSignalWhileMakingASongLeavesNoHiddenFile)
         kill(pid.load(), SIGINT);
         kill(pid.load(), SIGTERM);
     });
-    const StartedProcess converter =
-        StartProcess({Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, dir / "long.mid"});
+    const StartedProcess converter = StartProcess(
+        {Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "--loudness", "off", dir / "long.mid"});
     pid = converter.pid;
     const ProcessResult result = WaitForProcess(converter);
     watch.Stop();
@@ -580,5 +618,62 @@ TEST(ConvertCliStopTest, SecondSignalWhileMakingASongLeavesNoHiddenFile)
     EXPECT_EQ(result.exitCode, 143) << result.err;
     EXPECT_EQ(HiddenFilesIn(dir.Path()), std::vector<std::string>());
 }
+
+// Ctrl-C while the song is being finished (its tag written): that song still converts, so the list of what
+// was not converted names only the songs after it, and with none there is no list at all.
+struct LateInterruption
+{
+    const char* name;
+    bool songAfter; // a second song waits behind the one being finished
+};
+
+std::ostream& operator<<(std::ostream& out, const LateInterruption& row)
+{
+    return out << row.name;
+}
+
+class ConvertCliLateSignalTest : public testing::TestWithParam<LateInterruption>
+{
+};
+
+TEST_P(ConvertCliLateSignalTest, ListsOnlyWhatWasNotConverted)
+{
+    TempDir dir;
+    Write(dir / "long.mid", LongSong(2));
+    Write(dir / "later.mid", Song);
+    std::atomic<pid_t> pid{-1};
+    NameWatch watch(dir.Path().string(), ".quenbrook-tag-", [&](const std::string&) {
+        while (pid.load() <= 0)
+            std::this_thread::yield();
+        kill(pid.load(), SIGINT);
+    });
+    std::vector<std::string> command = {Converter,    "-j1", "--soundfont",   QUENBROOK_SMALL_SOUNDFONT,
+                                        "--loudness", "off", dir / "long.mid"};
+    if (GetParam().songAfter)
+        command.push_back(dir / "later.mid");
+    const StartedProcess converter = StartProcess(command);
+    pid = converter.pid;
+    const ProcessResult result = WaitForProcess(converter);
+    watch.Stop();
+
+    ASSERT_TRUE(watch.Fired());
+    EXPECT_EQ(result.exitCode, 130) << result.err;
+    EXPECT_EQ(result.out, dir / "long.mid" + " -> " + dir / "long.mp3" + "\n") << result.err;
+    EXPECT_GT(Seconds(DecodeMp3(dir / "long.mp3")), 110.0);
+    EXPECT_EQ(result.err.find("long.mid: stopped"), std::string::npos) << result.err;
+    const std::string heading = "quenbrook-convert: interrupted; these files were not converted:\n";
+    if (GetParam().songAfter) {
+        EXPECT_NE(result.err.find(heading + "  " + dir / "later.mid" + ": not started\n"), std::string::npos)
+            << result.err;
+    } else {
+        EXPECT_EQ(result.err.find("interrupted"), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(fs::exists(dir / "later.mp3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConvertCliLateSignalTest,
+                         testing::Values(LateInterruption{"LastSongBeingFinished", false},
+                                         LateInterruption{"SongWaitingBehind", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

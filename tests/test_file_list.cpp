@@ -2,6 +2,7 @@
 // the states that follow the list and its selection.
 
 #include "MainFormFixture.h"
+#include "SongFolderCases.h"
 
 #include "FileDialogDriver.h"
 #include "FileListItem.h"
@@ -107,7 +108,7 @@ struct AddRow
     const char* name;
     QStringList offered; // "$/" stands for the sample folder
     std::vector<ExpectedItem> items;
-    QString error; // the error box's text after the path, or empty
+    QString skipped; // the message's line naming a song that cannot be read, with its reason, or empty
 };
 
 void PrintTo(const AddRow& row, std::ostream* os)
@@ -138,16 +139,15 @@ TEST_P(AddingTable, CommandLineIntake)
         EXPECT_EQ(quenbrook::ItemData(item), expected.size) << expected.caption.toStdString();
         EXPECT_FALSE(item->icon(0).isNull());
     }
-    if (row.error.isEmpty()) {
-        EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
-    } else {
-        ASSERT_EQ(errors.size(), 1);
-        EXPECT_TRUE(errors[0].endsWith(": " + row.error + ".")) << errors[0].toStdString();
-        EXPECT_EQ(errorTitles[0], "Quenbrook");
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+    if (!row.skipped.isEmpty()) {
+        ASSERT_EQ(messageBoxes.size(), 1u);
+        EXPECT_EQ(messageBoxes[0].text,
+                  "Not everything could be added. Skipped:\r" + QString(row.skipped).replace("$/", Folder()));
         // Shown during creation, before the window is: the box still belongs to it.
-        EXPECT_EQ(errorOwners[0], &window);
+        EXPECT_EQ(messageBoxes[0].owner, &window);
     }
-    // The note and the Convert button follow the list, also after an error.
+    // The note and the Convert button follow the list, also after a song was skipped.
     EXPECT_EQ(window.lblAddFiles->isHidden(), !row.items.empty());
     EXPECT_EQ(window.btnConvert->isEnabled(), !row.items.empty());
 }
@@ -157,26 +157,24 @@ const ExpectedItem B{"B.MID", true, 0, 20};
 
 INSTANTIATE_TEST_SUITE_P(
     FileList, AddingTable,
-    ::testing::Values(AddRow{"EverySongSuffixInAnyCase",
-                             {"$/a.mid", "$/c.midi", "$/B.MID", "$/d.mp3"},
-                             {A, {"c.midi", true, 0, 5}, B},
-                             ""},
-                      AddRow{"SamePathTwiceOnceInOtherCase", {"$/a.mid", "$/a.mid", "$/A.MID"}, {A}, ""},
-                      AddRow{"RelativePathStaysRelative", {"a.mid"}, {{"a.mid", false, 0, 10}}, ""},
-                      AddRow{"MissingFileStopsTheIntake",
-                             {"$/a.mid", "$/missing.mid", "$/B.MID"},
-                             {A, {"missing.mid", true, 0, 0}},
-                             "The specified file was not found"},
-                      AddRow{"ReadOnlyFileIsOrdinaryInput",
-                             {"$/readonly.mid", "$/a.mid"},
-                             {{"readonly.mid", true, 0, 30}, A},
-                             ""},
-                      AddRow{"FifoIsNeverOpened",
-                             {"$/fifo.mid", "$/a.mid"},
-                             {{"fifo.mid", true, 0, 0}},
-                             "File access denied"},
-                      AddRow{"FolderNamedMidGivesItsSongs", {"$/folder.mid"}, {}, ""},
-                      AddRow{"NothingTaken", {"$/d.mp3"}, {}, ""}),
+    ::testing::Values(
+        AddRow{"EverySongSuffixInAnyCase",
+               {"$/a.mid", "$/c.midi", "$/B.MID", "$/d.mp3"},
+               {A, {"c.midi", true, 0, 5}, B},
+               ""},
+        AddRow{"SamePathTwiceOnceInOtherCase", {"$/a.mid", "$/a.mid", "$/A.MID"}, {A}, ""},
+        AddRow{"RelativePathStaysRelative", {"a.mid"}, {{"a.mid", false, 0, 10}}, ""},
+        AddRow{"MissingFileIsNamedTheRestTaken",
+               {"$/a.mid", "$/missing.mid", "$/B.MID"},
+               {A, B},
+               "$/missing.mid: The specified file was not found"},
+        AddRow{"ReadOnlyFileIsOrdinaryInput",
+               {"$/readonly.mid", "$/a.mid"},
+               {{"readonly.mid", true, 0, 30}, A},
+               ""},
+        AddRow{"FifoIsNeverOpened", {"$/fifo.mid", "$/a.mid"}, {A}, "$/fifo.mid: File access denied"},
+        AddRow{"FolderNamedMidGivesItsSongs", {"$/folder.mid"}, {}, ""},
+        AddRow{"NothingTaken", {"$/d.mp3"}, {}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct MaskRow
@@ -250,15 +248,20 @@ TEST_F(FileListTest, DroppedFilesAreOfferedInTheirOrder)
     EXPECT_TRUE(errors.isEmpty());
 }
 
-TEST_F(FileListTest, DropStopsAtTheFirstFileThatCannotBeOpened)
+// One message names what was skipped, the files that are no songs too, each with its reason.
+TEST_F(FileListTest, DropTakesEveryFileThatCanBeOpenedAndNamesTheRest)
 {
     TMainForm& window = Create();
     window.show();
     const auto data = UrlData({QUrl::fromLocalFile(Path("a.mid")), QUrl::fromLocalFile(Path("fifo.mid")),
-                               QUrl::fromLocalFile(Path("B.MID"))});
+                               QUrl::fromLocalFile(Path("d.mp3")), QUrl::fromLocalFile(Path("B.MID"))});
     DragAndDrop(&window, data.get());
-    EXPECT_EQ(Names(), (QStringList{"a.mid", "fifo.mid"}));
-    EXPECT_EQ(errors.size(), 1);
+    EXPECT_EQ(Names(), (QStringList{"a.mid", "B.MID"}));
+    EXPECT_TRUE(errors.isEmpty());
+    ASSERT_EQ(messageBoxes.size(), 1u);
+    EXPECT_EQ(messageBoxes[0].text, "Not everything could be added. Skipped:\r" + Path("fifo.mid") +
+                                        ": File access denied\r" + Path("d.mp3") +
+                                        ": not a MIDI song or a folder");
 }
 
 struct KeyRow
@@ -555,5 +558,56 @@ TEST_F(FileListTest, ManySkippedFilesAreCountedAfterTheFirstFifteen)
     EXPECT_TRUE(messageBoxes[0].text.endsWith(Path("x14.txt") + "\rand 5 more"))
         << messageBoxes[0].text.toStdString();
 }
+
+// The folder walk the converter makes too (SongFolderCases.h), a song named after the folder: every song
+// that can be read is listed, in the walk's order, and whatever cannot be read is named in one message.
+class FolderWalkTable : public ::testing::TestWithParam<songfolder::Case>, public MainFormFixture
+{
+};
+
+TEST_P(FolderWalkTable, TakesEveryReadableSongAndNamesTheRestInOneMessage)
+{
+    const songfolder::Case& row = GetParam();
+    if (row.needsPermissions && !songfolder::PermissionsEnforced())
+        GTEST_SKIP() << "mode bits do not stop this user (root)";
+    const songfolder::Tree tree(row);
+    const QString walked = QString::fromStdString(tree.Walked());
+    const QString after = QString::fromStdString(tree.Base()) + "/after.mid";
+    QFile(after).open(QIODevice::WriteOnly);
+    TMainForm& window = Create({walked, after});
+
+    QStringList listed;
+    for (int i = 0; i < window.lstFilesToConvert->topLevelItemCount(); ++i)
+        listed << quenbrook::GetItemFullPath(window.lstFilesToConvert->topLevelItem(i));
+    QStringList expected;
+    for (const std::string& song : row.songs)
+        expected << walked + "/" + QString::fromStdString(song);
+    expected << after;
+    EXPECT_EQ(listed, expected);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    if (row.skipped.empty()) {
+        EXPECT_TRUE(messageBoxes.empty());
+        return;
+    }
+    ASSERT_EQ(messageBoxes.size(), 1u);
+    const QStringList lines = messageBoxes[0].text.split('\r');
+    ASSERT_EQ(lines.size(), qsizetype(row.skipped.size() + 1)) << messageBoxes[0].text.toStdString();
+    EXPECT_EQ(lines[0], "Not everything could be added. Skipped:");
+    for (std::size_t i = 0; i < row.skipped.size(); ++i) {
+        const auto& [path, skip] = row.skipped[i];
+        const QString line = lines[qsizetype(i + 1)];
+        EXPECT_TRUE(
+            line.startsWith((path.empty() ? walked : walked + "/" + QString::fromStdString(path)) + ": "))
+            << line.toStdString();
+        if (skip == songfolder::Skip::Folder) {
+            EXPECT_TRUE(line.endsWith(": Folder access denied")) << line.toStdString();
+        } else if (skip == songfolder::Skip::NotAFile) {
+            EXPECT_TRUE(line.endsWith(": File access denied")) << line.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FileList, FolderWalkTable, ::testing::ValuesIn(songfolder::Cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

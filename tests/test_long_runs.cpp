@@ -326,9 +326,10 @@ TEST(ReportTest, StoppedRunReportsTheCutAndTheUnstartedFilesAsCancelled)
     TempDir dir;
     Write(dir / "long.mid", LongSong(20));
     Write(dir / "later.mid", Song);
+    // Loudness is not the subject: without it lame writes from the start, not after half the song.
     const StartedProcess converter =
-        StartProcess({Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "--report", dir / "r.jsonl",
-                      dir / "long.mid", dir / "later.mid"});
+        StartProcess({Converter, "-j1", "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "--loudness", "off",
+                      "--report", dir / "r.jsonl", dir / "long.mid", dir / "later.mid"});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (WorkFileSize(dir.Path()) < 50000 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -469,7 +470,8 @@ TEST(TimeoutTest, ASongTakingTooLongFailsAndTheRunGoesOn)
     Write(dir / "short.mid", Song);
     const auto started = std::chrono::steady_clock::now();
     const ProcessResult result =
-        Convert({"-j1", "--timeout", "0.5", "--report", "-", "long.mid", "short.mid"}, dir.Path());
+        Convert({"-j1", "--loudness", "off", "--timeout", "0.5", "--report", "-", "long.mid", "short.mid"},
+                dir.Path());
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     EXPECT_EQ(result.exitCode, 1);
     const auto lines = BySource(ReportLines(result.out));

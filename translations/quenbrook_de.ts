@@ -50,6 +50,17 @@
     </message>
 </context>
 <context>
+    <name>FolderSongs</name>
+    <message>
+        <source>Folder access denied</source>
+        <translation>Zugriff auf den Ordner verweigert</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read: %1</source>
+        <translation>Der Ordner kann nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>LaunchCounter</name>
     <message>
         <source>The launch counter cannot be saved in %1</source>
@@ -220,6 +231,17 @@
     <message>
         <source>%1 cannot be used, the SoundFont stays as it was: %2</source>
         <translation>%1 kann nicht verwendet werden, der SoundFont bleibt unverändert: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a MIDI song or a folder</source>
+        <translation>%1: weder ein MIDI-Song noch ein Ordner</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not everything could be added. Skipped:</source>
+        <translation>
+            <numerusform>Nicht alles konnte hinzugefügt werden. Übersprungen:</numerusform>
+            <numerusform>Nicht alles konnte hinzugefügt werden. Übersprungen:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

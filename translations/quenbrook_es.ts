@@ -50,6 +50,17 @@
     </message>
 </context>
 <context>
+    <name>FolderSongs</name>
+    <message>
+        <source>Folder access denied</source>
+        <translation>Acceso a la carpeta denegado</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read: %1</source>
+        <translation>No se puede leer la carpeta: %1</translation>
+    </message>
+</context>
+<context>
     <name>LaunchCounter</name>
     <message>
         <source>The launch counter cannot be saved in %1</source>
@@ -220,6 +231,17 @@
     <message>
         <source>%1 cannot be used, the SoundFont stays as it was: %2</source>
         <translation>No se puede usar %1; la SoundFont no cambia: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a MIDI song or a folder</source>
+        <translation>%1: no es una canción MIDI ni una carpeta</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not everything could be added. Skipped:</source>
+        <translation>
+            <numerusform>No se pudo añadir todo. Omitido:</numerusform>
+            <numerusform>No se pudo añadir todo. Omitidos:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -50,6 +50,17 @@
     </message>
 </context>
 <context>
+    <name>FolderSongs</name>
+    <message>
+        <source>Folder access denied</source>
+        <translation>Accès au dossier refusé</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read: %1</source>
+        <translation>Le dossier ne peut pas être lu : %1</translation>
+    </message>
+</context>
+<context>
     <name>LaunchCounter</name>
     <message>
         <source>The launch counter cannot be saved in %1</source>
@@ -220,6 +231,17 @@
     <message>
         <source>%1 cannot be used, the SoundFont stays as it was: %2</source>
         <translation>%1 ne peut pas être utilisée, la SoundFont reste inchangée : %2</translation>
+    </message>
+    <message>
+        <source>%1: not a MIDI song or a folder</source>
+        <translation>%1 : ni un morceau MIDI ni un dossier</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not everything could be added. Skipped:</source>
+        <translation>
+            <numerusform>Tout n’a pas pu être ajouté. Ignoré :</numerusform>
+            <numerusform>Tout n’a pas pu être ajouté. Ignorés :</numerusform>
+        </translation>
     </message>
 </context>
 <context>

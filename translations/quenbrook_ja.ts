@@ -50,6 +50,17 @@
     </message>
 </context>
 <context>
+    <name>FolderSongs</name>
+    <message>
+        <source>Folder access denied</source>
+        <translation>フォルダーへのアクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>The folder cannot be read: %1</source>
+        <translation>フォルダーを読み取れません: %1</translation>
+    </message>
+</context>
+<context>
     <name>LaunchCounter</name>
     <message>
         <source>The launch counter cannot be saved in %1</source>
@@ -218,6 +229,16 @@
     <message>
         <source>%1 cannot be used, the SoundFont stays as it was: %2</source>
         <translation>%1 は使えません。SoundFont は変更されません: %2</translation>
+    </message>
+    <message>
+        <source>%1: not a MIDI song or a folder</source>
+        <translation>%1: MIDI 曲でもフォルダーでもありません</translation>
+    </message>
+    <message numerus="yes">
+        <source>Not everything could be added. Skipped:</source>
+        <translation>
+            <numerusform>一部を追加できませんでした。スキップしたもの:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

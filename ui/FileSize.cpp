@@ -30,8 +30,10 @@ std::int32_t ClampedSize(long long bytes)
                                                             : static_cast<std::int32_t>(bytes);
 }
 
+} // namespace
+
 #ifndef _WIN32
-QString ErrorText(int error)
+QString FileErrorText(int error)
 {
     switch (error) {
     case ENOENT:
@@ -47,8 +49,6 @@ QString ErrorText(int error)
 }
 #endif
 
-} // namespace
-
 TFileSize MeasureFileSize(const QString& path)
 {
     TFileSize result;
@@ -58,7 +58,7 @@ TFileSize MeasureFileSize(const QString& path)
     {
     };
     if (::stat(name.constData(), &info) != 0) {
-        result.Error = ErrorText(errno);
+        result.Error = FileErrorText(errno);
         return result;
     }
     if (!S_ISREG(info.st_mode)) {
@@ -68,17 +68,17 @@ TFileSize MeasureFileSize(const QString& path)
     // Non-blocking in case the name was swapped for a FIFO since the check above.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        result.Error = ErrorText(errno);
+        result.Error = FileErrorText(errno);
         return result;
     }
     if (::fstat(fd, &info) != 0)
-        result.Error = ErrorText(errno);
+        result.Error = FileErrorText(errno);
     else if (!S_ISREG(info.st_mode))
         result.Error = AccessDenied();
     else
         result.Size = ClampedSize(info.st_size);
     if (::close(fd) != 0 && result.Error.isEmpty())
-        result.Error = ErrorText(errno);
+        result.Error = FileErrorText(errno);
 #else
     const QFileInfo info(path);
     if (!info.exists()) {

@@ -16,4 +16,9 @@ struct TFileSize
 // only for reading, so a read-only file is fine while a folder, a FIFO or a device is refused.
 TFileSize MeasureFileSize(const QString& path);
 
+#ifndef _WIN32
+// Why a file could not be opened, for a person, from the system's error number, in MeasureFileSize's words.
+QString FileErrorText(int error);
+#endif
+
 } // namespace quenbrook

@@ -10,11 +10,11 @@
 #include "Error.h"
 #include "ErrorBox.h"
 #include "FileListItem.h"
-#include "FileMask.h"
 #include "FilePaths.h"
 #include "FileSize.h"
 #include "FirstRunOffer.h"
 #include "FolderBrowser.h"
+#include "FolderSongs.h"
 #include "FormatLabels.h"
 #include "ImageButton.h"
 #include "LaunchCounter.h"
@@ -30,7 +30,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QDropEvent>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -61,60 +60,6 @@ const QString RegistryKeyPrefix = QStringLiteral("Software\\Varnlee\\");
 const QString SongMasks = QStringLiteral("*.mid;*.midi;*.kar;*.rmi");
 // The message about skipped files names this many, then counts the rest.
 constexpr int SkippedNamesShown = 15;
-
-// Compares paths as people read them: letter case aside, and runs of digits by their value, so that
-// "song9" comes before "song10".
-bool NaturallyBefore(const QString& a, const QString& b)
-{
-    qsizetype i = 0;
-    qsizetype j = 0;
-    while (i < a.size() && j < b.size()) {
-        if (a[i].isDigit() && b[j].isDigit()) {
-            qsizetype endA = i;
-            qsizetype endB = j;
-            while (endA < a.size() && a[endA].isDigit())
-                ++endA;
-            while (endB < b.size() && b[endB].isDigit())
-                ++endB;
-            QStringView digitsA = QStringView(a).mid(i, endA - i);
-            QStringView digitsB = QStringView(b).mid(j, endB - j);
-            while (digitsA.size() > 1 && digitsA.front() == u'0')
-                digitsA = digitsA.mid(1);
-            while (digitsB.size() > 1 && digitsB.front() == u'0')
-                digitsB = digitsB.mid(1);
-            if (digitsA.size() != digitsB.size())
-                return digitsA.size() < digitsB.size();
-            if (const int order = digitsA.compare(digitsB); order != 0)
-                return order < 0;
-            i = endA;
-            j = endB;
-            continue;
-        }
-        const QChar x = a[i].toCaseFolded();
-        const QChar y = b[j].toCaseFolded();
-        if (x != y)
-            return x < y;
-        ++i;
-        ++j;
-    }
-    if ((a.size() - i) != (b.size() - j))
-        return (a.size() - i) < (b.size() - j);
-    return a < b;
-}
-
-// The songs in a folder and every folder below it, in a stable order: by path, digits by their value.
-QStringList SongsInFolder(const QString& folder)
-{
-    QStringList songs;
-    QDirIterator files(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString path = QDir::toNativeSeparators(files.next());
-        if (MatchesMaskList(path, SongMasks))
-            songs << path;
-    }
-    std::ranges::sort(songs, NaturallyBefore);
-    return songs;
-}
 
 QString FromUtf8(const char* text)
 {
@@ -455,52 +400,73 @@ void TMainForm::OfferPaths(const QStringList& paths)
     ReportSkipped(AddPaths(paths));
 }
 
-QStringList TMainForm::AddPaths(const QStringList& paths)
+QList<TMainForm::TSkippedPath> TMainForm::AddPaths(const QStringList& paths)
 {
-    QStringList skipped;
+    QList<TSkippedPath> skipped;
+    const auto add = [&](const QString& song) {
+        if (const QString problem = AddFile(song); !problem.isEmpty())
+            skipped.push_back({QDir::toNativeSeparators(song), problem});
+    };
     for (const QString& path : paths) {
         if (path.isEmpty())
             continue;
         if (QFileInfo(path).isDir()) {
-            for (const QString& song : SongsInFolder(path))
-                AddFile(song);
-        } else if (MatchesMaskList(path, SongMasks)) {
-            AddFile(path);
+            for (const TFolderEntry& entry : SongsInFolder(path)) {
+                if (entry.Problem.isEmpty())
+                    add(entry.Path);
+                else
+                    skipped.push_back({entry.Path, entry.Problem});
+            }
+        } else if (IsSongPath(path)) {
+            add(path);
         } else {
-            skipped << QDir::toNativeSeparators(path);
+            skipped.push_back({QDir::toNativeSeparators(path), {}});
         }
     }
     return skipped;
 }
 
-void TMainForm::ReportSkipped(const QStringList& skipped)
+void TMainForm::ReportSkipped(const QList<TSkippedPath>& skipped)
 {
     if (skipped.isEmpty())
         return;
-    QString names = skipped.mid(0, SkippedNamesShown).join(u'\r');
+    // Songs that cannot be read are named with their reasons; files that are no songs need none.
+    const bool unreadable =
+        std::ranges::any_of(skipped, [](const TSkippedPath& path) { return !path.Reason.isEmpty(); });
+    QStringList lines;
+    for (const TSkippedPath& path : skipped.mid(0, SkippedNamesShown))
+        lines << (!unreadable             ? path.Path
+                  : path.Reason.isEmpty() ? tr("%1: not a MIDI song or a folder").arg(path.Path)
+                                          : QStringLiteral("%1: %2").arg(path.Path, path.Reason));
+    QString names = lines.join(u'\r');
     if (skipped.size() > SkippedNamesShown)
         names += u'\r' + tr("and %n more", nullptr, static_cast<int>(skipped.size() - SkippedNamesShown));
-    ShowMessageBox(tr("Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:", nullptr,
-                      static_cast<int>(skipped.size())) +
-                       u'\r' + names,
-                   mtInformation, mbOK);
+    const int count = static_cast<int>(skipped.size());
+    if (unreadable)
+        ShowMessageBox(tr("Not everything could be added. Skipped:", nullptr, count) + u'\r' + names,
+                       mtWarning, mbOK);
+    else
+        ShowMessageBox(tr("Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:",
+                          nullptr, count) +
+                           u'\r' + names,
+                       mtInformation, mbOK);
 }
 
-void TMainForm::AddFile(const QString& path)
+QString TMainForm::AddFile(const QString& path)
 {
-    if (!MatchesMaskList(path, SongMasks))
-        return;
     const QString key = path.toLower();
     if (ListedPaths.contains(key))
-        return;
+        return {};
+    // A song that cannot be opened is not listed: it could only fail.
+    const TFileSize measured = MeasureFileSize(path);
+    if (!measured.Error.isEmpty())
+        return measured.Error;
     QTreeWidgetItem* item = NewFileListItem(path);
     lstFilesToConvert->addTopLevelItem(item);
     ListedPaths.insert(key);
-    const TFileSize measured = MeasureFileSize(path);
     SetItemData(item, measured.Size);
     UpdateControlsOnListChange();
-    if (!measured.Error.isEmpty())
-        throw TError(QStringLiteral("%1: %2").arg(path, measured.Error));
+    return {};
 }
 
 void TMainForm::ShowCurrentFailure()
@@ -648,7 +614,7 @@ void TMainForm::WMDropFiles(const QStringList& paths)
         else
             songs << path;
     }
-    const QStringList skipped = AddPaths(songs);
+    const QList<TSkippedPath> skipped = AddPaths(songs);
     if (!soundFont.isEmpty())
         OfferSoundFont(soundFont);
     ReportSkipped(skipped);

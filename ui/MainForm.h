@@ -142,13 +142,21 @@ class TMainForm : public QWidget
     void ConnectHandlers();
     void SetTabOrder();
     void Step(const QString& name);
-    void AddFile(const QString& path);
+    // Lists one song; when it cannot be opened, lists nothing and says why.
+    QString AddFile(const QString& path);
     // Offers paths to the list as the command line, the Add dialog and drops give them: a folder gives its
-    // songs, recursively; any other file that is no song is skipped and named in one message at the end.
+    // songs, recursively; every song that can be read is taken, and whatever was skipped (no song, or
+    // unreadable) is named in one message at the end.
     void OfferPaths(const QStringList& paths);
+    // A path not taken, and why; no reason for a file that is no song.
+    struct TSkippedPath
+    {
+        QString Path;
+        QString Reason;
+    };
     // The two halves of OfferPaths: adding, which returns the skipped paths, and the one message.
-    QStringList AddPaths(const QStringList& paths);
-    void ReportSkipped(const QStringList& skipped);
+    QList<TSkippedPath> AddPaths(const QStringList& paths);
+    void ReportSkipped(const QList<TSkippedPath>& skipped);
     void LoadUseCount();
     void SaveUseCount();
     void OpenExitWebPage();

@@ -1,14 +1,12 @@
 #include "BatchInputs.h"
 
 #include "FilePaths.h"
+#include "SongFolderWalk.h"
 #include "UserText.h"
 
 #include <QtGlobal>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +15,6 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -75,12 +72,6 @@ bool IsAppleDouble(const std::string& path)
 
 } // namespace
 
-bool IsMidiName(std::string_view path)
-{
-    const std::string extension = AsciiLowerCase(ExtractFileExt(path));
-    return extension == ".mid" || extension == ".midi" || extension == ".kar" || extension == ".rmi";
-}
-
 bool HasMidiContent(const std::string& path)
 {
     // Pipes and devices are never opened: reading one could block or consume someone else's data.
@@ -98,7 +89,7 @@ void BatchInputs::Add(const std::string& path)
         AddFolder(path);
     } else if (IsAppleDouble(path)) {
         AddFailure(path, "macOS metadata (an AppleDouble \"._\" file), not a MIDI file");
-    } else if (IsMidiName(path)) {
+    } else if (IsSongName(path)) {
         AddJob(path, {}, path, true); // the conversion says what is wrong with it, if anything
     } else if (HasMidiContent(path)) {
         AddJob(path, {}, path, true);
@@ -147,39 +138,19 @@ void BatchInputs::AddListedIn(const std::string& listPath, bool nulSeparated)
     }
 }
 
-// Every MIDI name under `root`, in name order, each with the folder it sits in relative to `root`. Linked
-// folders are not entered (they may lead back up the tree); linked files are taken.
+// Every song under `root` (see WalkSongFolder), each with the folder it sits in relative to `root`; what
+// cannot be read there fails at its place.
 void BatchInputs::AddFolder(const std::string& root)
 {
-    const std::size_t failuresBefore = jobs_.size();
-    std::vector<std::pair<std::string, std::string>> found; // path, subfolder
-    std::vector<std::pair<fs::path, std::string>> folders{{fs::path(root), std::string()}};
-    while (!folders.empty()) {
-        const auto [folder, subfolder] = folders.back();
-        folders.pop_back();
-        std::error_code error;
-        fs::directory_iterator entries(folder, error);
-        if (error) {
-            AddFailure(folder.string(), "cannot read the folder: " + error.message());
-            continue;
-        }
-        for (; entries != fs::directory_iterator(); entries.increment(error)) {
-            const fs::directory_entry& entry = *entries;
-            std::error_code ignored;
-            if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
-                folders.emplace_back(entry.path(), subfolder + entry.path().filename().string() + "/");
-            else if (!entry.is_directory(ignored) && IsMidiName(entry.path().filename().string()) &&
-                     !IsAppleDouble(entry.path().string()))
-                found.emplace_back(entry.path().string(), subfolder);
-        }
-        if (error)
-            AddFailure(folder.string(), "cannot read the folder: " + error.message());
-    }
-    if (found.empty() && jobs_.size() == failuresBefore)
+    const std::vector<SongFolderEntry> found = WalkSongFolder(root);
+    if (found.empty())
         AddFailure(root, "a folder with no MIDI files (.mid, .midi, .kar, .rmi) in it");
-    std::sort(found.begin(), found.end());
-    for (const auto& [path, subfolder] : found)
-        AddJob(path, subfolder, subfolder + fs::path(path).filename().string(), false);
+    for (const SongFolderEntry& entry : found) {
+        if (entry.kind == SongFolderEntry::Kind::Song)
+            AddJob(entry.path, ExtractFilePath(entry.relative, PosixDelimiters), entry.relative, false);
+        else
+            AddFailure(entry.path, ProblemText(entry), entry.relative.empty() ? entry.path : entry.relative);
+    }
 }
 
 void BatchInputs::AddJob(const std::string& path, const std::string& outputSubfolder,
@@ -194,9 +165,9 @@ void BatchInputs::AddJob(const std::string& path, const std::string& outputSubfo
     job.outputSubfolder = outputSubfolder;
 }
 
-void BatchInputs::AddFailure(const std::string& path, const std::string& error)
+void BatchInputs::AddFailure(const std::string& path, const std::string& error, const std::string& keyPath)
 {
-    if (!InShard(ShardKey(path, false), shard_))
+    if (!InShard(ShardKey(keyPath.empty() ? path : keyPath, false), shard_))
         return;
     BatchJob& job = jobs_.emplace_back();
     job.source = path;

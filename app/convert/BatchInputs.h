@@ -10,8 +10,6 @@
 
 namespace quenbrook::cli {
 
-// .mid, .midi, .kar and .rmi, in any letter case.
-bool IsMidiName(std::string_view path);
 // A regular file that starts as a Standard MIDI File or an RMID wrapper does.
 bool HasMidiContent(const std::string& path);
 
@@ -41,7 +39,8 @@ class BatchInputs
     // `relativePath`: the path relative to the folder the file was found in, or as it was named (`named`).
     void AddJob(const std::string& path, const std::string& outputSubfolder, const std::string& relativePath,
                 bool named);
-    void AddFailure(const std::string& path, const std::string& error);
+    // `keyPath`: what the failure is sharded by, when not `path` (a path relative to the folder walked).
+    void AddFailure(const std::string& path, const std::string& error, const std::string& keyPath = {});
 
     std::deque<BatchJob> jobs_;
     std::set<std::string> seen_;

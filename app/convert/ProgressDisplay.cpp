@@ -140,32 +140,27 @@ void ProgressDisplay::Finished(const BatchJob& job)
 
 void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
 {
-    Erase();
-    std::fprintf(
-        status_, "%s: %s\n", Program,
-        UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "interrupted; these files were not converted:"))
-            .c_str());
+    std::string lines;
     for (const BatchJob& job : jobs) {
         const std::string source = EscapedName(job.source);
         switch (job.state.load()) {
         case BatchJob::State::Interrupted:
             // A song cut short is never kept (it would pass for a finished one), however far it got.
             if (job.position.load() <= 0)
-                std::fprintf(
-                    status_, "  %s: %s\n", source.c_str(),
-                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "stopped before any music was written"))
-                        .c_str());
+                lines +=
+                    "  " + source + ": " +
+                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "stopped before any music was written")) +
+                    "\n";
             else
-                std::fprintf(status_, "  %s: %s\n", source.c_str(),
-                             UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
-                                                        "stopped at %1 of %2; nothing of it was kept"),
-                                      {AudioTime(job.position.load()), AudioTime(job.size.load())})
-                                 .c_str());
+                lines += "  " + source + ": " +
+                         UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "stopped at %1 of %2; nothing of it was kept"),
+                                  {AudioTime(job.position.load()), AudioTime(job.size.load())}) +
+                         "\n";
             break;
         case BatchJob::State::Waiting:
         case BatchJob::State::Running:
-            std::fprintf(status_, "  %s: %s\n", source.c_str(),
-                         UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "not started")).c_str());
+            lines +=
+                "  " + source + ": " + UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "not started")) + "\n";
             break;
         case BatchJob::State::Converted:
         case BatchJob::State::Failed:
@@ -173,6 +168,16 @@ void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
             break;
         }
     }
+    // A signal that came while the last song was being finished leaves nothing unconverted: that song was
+    // reported as converted, and a heading over an empty list would say otherwise.
+    if (lines.empty())
+        return;
+    Erase();
+    std::fprintf(
+        status_, "%s: %s\n%s", Program,
+        UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "interrupted; these files were not converted:"))
+            .c_str(),
+        lines.c_str());
     std::fflush(status_);
 }
 

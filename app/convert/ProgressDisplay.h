@@ -24,7 +24,8 @@ class ProgressDisplay
     void Refresh(const std::deque<BatchJob>& jobs);
     // Reports a finished file; failures and warnings are printed even when quiet.
     void Finished(const BatchJob& job);
-    // After a cancel: which files were cut short or never started, and what was kept of them.
+    // After a cancel: which files were cut short or never started, and what was kept of them; nothing
+    // when every file had ended anyway.
     void Unfinished(const std::deque<BatchJob>& jobs);
     // "N converted, M failed, T s" ("K skipped" too when some were).
     void Summary(const std::deque<BatchJob>& jobs, double seconds);

@@ -20,13 +20,15 @@ class TruePeakMeter
 
   private:
     static constexpr int Phases = 4;
-    static constexpr int Taps = 12; // per phase
+    static constexpr int Taps = 32; // per phase
     static constexpr std::int64_t BlockFrames = 256;
     void AddBlock(const float* interleaved, std::int64_t frames);
 
     std::array<std::array<float, Taps>, Phases> phase_{};
     float bound_ = 1; // the largest sum of one phase's absolute coefficients: |output| <= bound_ * |input|
-    std::vector<float> window_; // the last Taps - 1 frames, then the block being measured
+    static constexpr std::size_t Lanes = 8; // frames summed side by side
+    // Left and right: the last Taps - 1 samples, then the block being measured (padded to whole lanes).
+    std::array<std::vector<float>, 2> channels_;
     std::vector<float> converted_;
     double peak_ = 0;
 };
