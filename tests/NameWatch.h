@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <poll.h>
 #include <string>
@@ -14,11 +15,12 @@
 class NameWatch
 {
   public:
+    // `events`: IN_CREATE for a name created, IN_MOVED_TO for a file moved onto it (a published MP3).
     NameWatch(const std::string& folder, const std::string& prefix,
-              std::function<void(const std::string&)> act)
+              std::function<void(const std::string&)> act, std::uint32_t events = IN_CREATE)
         : watch_(inotify_init1(IN_CLOEXEC | IN_NONBLOCK))
     {
-        if (watch_ < 0 || inotify_add_watch(watch_, folder.c_str(), IN_CREATE) < 0)
+        if (watch_ < 0 || inotify_add_watch(watch_, folder.c_str(), events) < 0)
             return;
         thread_ = std::thread([this, prefix, act = std::move(act)] {
             alignas(inotify_event) char buffer[4096];

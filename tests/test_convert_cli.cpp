@@ -619,8 +619,8 @@ TEST(ConvertCliStopTest, SecondSignalWhileMakingASongLeavesNoHiddenFile)
     EXPECT_EQ(HiddenFilesIn(dir.Path()), std::vector<std::string>());
 }
 
-// Ctrl-C while the song is being finished (its tag written): that song still converts, so the list of what
-// was not converted names only the songs after it, and with none there is no list at all.
+// Ctrl-C the moment the song is published under its name: that song has converted, so the list of what was
+// not converted names only the songs after it, and with none there is no list at all.
 struct LateInterruption
 {
     const char* name;
@@ -642,11 +642,14 @@ TEST_P(ConvertCliLateSignalTest, ListsOnlyWhatWasNotConverted)
     Write(dir / "long.mid", LongSong(2));
     Write(dir / "later.mid", Song);
     std::atomic<pid_t> pid{-1};
-    NameWatch watch(dir.Path().string(), ".quenbrook-tag-", [&](const std::string&) {
-        while (pid.load() <= 0)
-            std::this_thread::yield();
-        kill(pid.load(), SIGINT);
-    });
+    NameWatch watch(
+        dir.Path().string(), "long.mp3",
+        [&](const std::string&) {
+            while (pid.load() <= 0)
+                std::this_thread::yield();
+            kill(pid.load(), SIGINT);
+        },
+        IN_MOVED_TO);
     std::vector<std::string> command = {Converter,    "-j1", "--soundfont",   QUENBROOK_SMALL_SOUNDFONT,
                                         "--loudness", "off", dir / "long.mid"};
     if (GetParam().songAfter)
