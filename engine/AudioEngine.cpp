@@ -1,12 +1,11 @@
 #include "AudioEngine.h"
 
 #include "DecodingStream.h"
-#include "LoopPoints.h"
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
 #include "OverlaySoundFont.h"
-#include "SilenceLimits.h"
 #include "SongFinisher.h"
+#include "SongPreparation.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
 #include "SyncedLyrics.h"
@@ -120,6 +119,11 @@ bool AudioEngine::EnsureSynth()
     return false;
 }
 
+Playback AudioEngine::SettingsPlayback() const
+{
+    return Playback{settings_.loops, settings_.fadeSeconds, settings_.keepSilence};
+}
+
 DecodingStream* AudioEngine::Find(StreamHandle stream)
 {
     const auto found = streams_.find(stream);
@@ -146,11 +150,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
     if (!EnsureSynth())
         return 0;
     try {
-        MidiSong song = ReadMidiFile(source, DecodingStream::SampleRate);
-        // Loops are laid out on the song as written; the silence rules then see what will be heard.
-        PlayLoops(song, settings_.loops, std::llround(settings_.fadeSeconds * DecodingStream::SampleRate));
-        const auto limits = SilenceLimits::ForSampleRate(DecodingStream::SampleRate, settings_.keepSilence);
-        LimitSilence(song, limits, DecodingStream::SampleRate);
+        auto [song, silenceLimitFrames] = PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
         ChooseOverlays(source, song);
         warnings_ = song.warnings;
         const StreamHandle handle = nextHandle_++;
@@ -170,7 +170,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
         nextStreamGain_.reset();
         auto decoding =
             std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter, leveling);
-        decoding->silenceLimitFrames = limits.gapFrames;
+        decoding->silenceLimitFrames = silenceLimitFrames;
         streams_.emplace(handle, std::move(decoding));
         if (tag)
             pendingTags_.emplace(handle, std::move(*tag));
@@ -224,10 +224,7 @@ std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
     if (!EnsureSynth())
         return std::nullopt;
     try {
-        MidiSong song = ReadMidiFile(source, DecodingStream::SampleRate);
-        PlayLoops(song, settings_.loops, std::llround(settings_.fadeSeconds * DecodingStream::SampleRate));
-        const auto limits = SilenceLimits::ForSampleRate(DecodingStream::SampleRate, settings_.keepSilence);
-        LimitSilence(song, limits, DecodingStream::SampleRate);
+        auto [song, silenceLimitFrames] = PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
         ChooseOverlays(source, song);
         // The song's own SoundFonts are let go on every way out, as after a stream.
         struct OverlayRelease
@@ -240,7 +237,7 @@ std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
             }
         } release{*synth_};
         DecodingStream stream(std::move(song), *synth_, settings_.limiter, Leveling{{}, {}, true});
-        stream.silenceLimitFrames = limits.gapFrames;
+        stream.silenceLimitFrames = silenceLimitFrames;
         while (stream.IsActive()) {
             stream.Read(nullptr, 4096 * DecodingStream::BytesPerFrame);
             if (cancelled && cancelled())

@@ -7,6 +7,7 @@
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
 #include "ReplayGain.h"
+#include "SongPreparation.h"
 #include "SongTags.h"
 
 #include <functional>
@@ -135,6 +136,7 @@ class AudioEngine final : public ConversionEngine
 
   private:
     DecodingStream* Find(StreamHandle stream);
+    Playback SettingsPlayback() const;
     bool EnsureSynth();
     void ChooseOverlays(const std::string& source, MidiSong& song);
     SongFinisher* FindFinisher(StreamHandle stream);

@@ -9,11 +9,11 @@
 #include "EncoderProcess.h"
 #include "EscapedName.h"
 #include "JobCount.h"
-#include "LoopPoints.h"
 #include "MidiFile.h"
 #include "Mp3TagWriter.h"
 #include "ProgressDisplay.h"
 #include "RunReport.h"
+#include "SongPreparation.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
 #include "Translations.h"
@@ -59,9 +59,12 @@ void Prepare(BatchJob& job, const AudioEngineSettings& engine)
     if (job.state != BatchJob::State::Waiting)
         return;
     try {
-        MidiSong song = ReadMidiFile(job.source);
-        PlayLoops(song, engine.loops, std::llround(engine.fadeSeconds * AudioFormat::SampleRate));
-        job.estimatedBytes = (song.endSample + AudioFormat::TailCapFrames) * AudioFormat::BytesPerFrame;
+        // The song as the engine will play it: its loops laid out and its long silences shortened.
+        const PlayableSong playable =
+            PrepareSong(job.source, Playback{engine.loops, engine.fadeSeconds, engine.keepSilence},
+                        AudioFormat::SampleRate);
+        job.estimatedBytes =
+            (playable.song.endSample + AudioFormat::TailCapFrames) * AudioFormat::BytesPerFrame;
     } catch (const std::exception&) {
         job.estimatedBytes = 0; // the conversion reports the problem in full
     }
