@@ -285,7 +285,6 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     if (!process)
         return false;
     decoding->encoder = std::move(process);
-    decoding->destination = encoder.destination;
     decoding->destinationFd = fd;
     const auto tag = pendingTags_.find(stream);
     if (tag != pendingTags_.end()) {

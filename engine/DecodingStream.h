@@ -108,9 +108,8 @@ class DecodingStream final : public RenderedSong
 
     // The encoder fed with every block read from now on, after a WAV header.
     std::unique_ptr<EncoderProcess> encoder;
-    std::string destination; // the file the encoder writes, checked once it has finished
-    int destinationFd = -1;  // that file open, when the caller handed it over (not owned)
-    std::string error;       // why the stream could not go on (its spool failed); empty while it can
+    int destinationFd = -1; // that file open, when the caller handed it over (not owned)
+    std::string error;      // why the stream could not go on (its spool failed); empty while it can
     // When set, measures every frame delivered.
     std::unique_ptr<LoudnessMeter> loudness;
     // A stretch below -80 dBFS inside the song longer than this ends at the next Note On; 0: never. This

@@ -9,7 +9,6 @@
 #include "EncoderProcess.h"
 #include "EscapedName.h"
 #include "JobCount.h"
-#include "MidiFile.h"
 #include "Mp3TagWriter.h"
 #include "ProgressDisplay.h"
 #include "RunReport.h"

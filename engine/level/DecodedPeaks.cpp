@@ -37,12 +37,4 @@ double DecodedPeaksMeter::Done() const
     return std::min(1.0, static_cast<double>(session_.Decoded()) / static_cast<double>(session_.Expected()));
 }
 
-DecodedPeaks MeasureDecodedPeaks(int fd, const std::string& name)
-{
-    DecodedPeaksMeter meter(fd, name);
-    while (!meter.Measure(1 << 20)) {
-    }
-    return meter.Peaks();
-}
-
 } // namespace quenbrook

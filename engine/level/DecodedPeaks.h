@@ -37,7 +37,4 @@ class DecodedPeaksMeter
     std::vector<float> stereo_;
 };
 
-// The whole MP3 open as `fd` at once.
-DecodedPeaks MeasureDecodedPeaks(int fd, const std::string& name);
-
 } // namespace quenbrook

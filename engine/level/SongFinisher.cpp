@@ -114,7 +114,6 @@ void SongFinisher::EndEncoder()
     const EncodedLevel facts = song_.LevelFacts();
     if (!facts.keptRendered && !facts.hasGain && !target_.measureAlways)
         return Go(PhaseOutcome::Tag);
-    measured_ = false;
     peaks_.reset();
     try {
         meter_ = std::make_unique<DecodedPeaksMeter>(target_.fd, target_.name);
@@ -122,7 +121,6 @@ void SongFinisher::EndEncoder()
     } catch (const std::exception& error) {
         warnings.push_back(std::string("the ReplayGain peak is that of the audio before encoding: ") +
                            error.what());
-        measured_ = true;
         Decide();
     }
 }
@@ -141,7 +139,6 @@ void SongFinisher::Measure()
                            error.what());
     }
     meter_.reset();
-    measured_ = true;
     Decide();
 }
 
@@ -220,7 +217,6 @@ void SongFinisher::StartEncodingAgain(double lowerDb)
     encoder_ = target_.startEncoder(error);
     if (!encoder_)
         return Fail(error);
-    ++encodings_;
     complete_ = true;
     Go(PhaseOutcome::EncodeAgain);
 }

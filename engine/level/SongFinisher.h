@@ -61,18 +61,12 @@ class SongFinisher
     // The owner could not finish the file (its tag or its publication): the song fails with `why`.
     void Abort(const std::string& why) { Fail(why); }
     LevelPhase Phase() const { return phase_; }
-    bool Busy() const
-    {
-        return phase_ != LevelPhase::Delivering && phase_ != LevelPhase::Final &&
-               phase_ != LevelPhase::Failed;
-    }
     bool WillMeasure() const { return target_.willMeasure; }
     // How far the finishing has come, 0 to 1.
     double Progress() const;
     const std::string& Error() const { return error_; }
     // The MP3's peaks as decoded, once measured; none when they were not or could not be.
     const std::optional<DecodedPeaks>& Peaks() const { return peaks_; }
-    bool Measured() const { return measured_; }
     double EncoderCpuSeconds() const { return encoderCpuSeconds_; }
     // What a person should know about the finishing.
     std::vector<std::string> warnings;
@@ -95,11 +89,9 @@ class SongFinisher
     bool complete_ = false;
     std::unique_ptr<DecodedPeaksMeter> meter_;
     std::optional<DecodedPeaks> peaks_;
-    bool measured_ = false;
     int checks_ = 0;
     bool stepFailed_ = false;
     LevelAction action_;
-    int encodings_ = 1;
     std::string error_;
     double encoderCpuSeconds_ = 0;
 };

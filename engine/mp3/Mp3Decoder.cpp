@@ -24,17 +24,20 @@ Mp3DecodeSession::Mp3DecodeSession(int fd, std::string name) : name_(std::move(n
 {
     // A descriptor of our own whose offset we may move: the caller's stays where it is in meaning, and
     // mpg123 never closes what it did not open.
-    errno = 0;
     fd_ = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (fd_ < 0)
         Fail(name_, std::strerror(errno));
     struct stat info
     {
     };
-    if (fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || lseek(fd_, 0, SEEK_SET) != 0) {
-        const int error = errno;
+    std::string problem;
+    if (fstat(fd_, &info) != 0 || lseek(fd_, 0, SEEK_SET) != 0)
+        problem = std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        problem = "it is not a regular file";
+    if (!problem.empty()) {
         close(fd_);
-        Fail(name_, error != 0 ? std::strerror(error) : "it is not a regular file");
+        Fail(name_, problem);
     }
     int error = MPG123_OK;
     handle_ = mpg123_new(nullptr, &error);

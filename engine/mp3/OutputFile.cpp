@@ -7,7 +7,6 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <random>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -21,17 +20,6 @@ std::string FolderOf(const std::string& path)
 {
     const std::size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-std::string RandomSuffix()
-{
-    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
-    std::string suffix(8, ' ');
-    for (char& c : suffix)
-        c = Letters[pick(generator)];
-    return suffix;
 }
 
 bool SameEmptyFile(const struct stat& info, const ClaimIdentity& claim)
@@ -51,7 +39,7 @@ OutputFile::OutputFile(const std::string& destination) : destination_(destinatio
 {
     const std::string folder = FolderOf(destination);
     for (int attempt = 0; fd_ < 0; ++attempt) {
-        path_ = folder + WorkFilePrefix + RandomSuffix();
+        path_ = folder + WorkFilePrefix + RandomNameSuffix(8);
         // Registered before it exists, as mkostemp's name would be, so a second signal at any moment finds
         // it.
         slot_ = RegisterUnfinishedFile(path_);

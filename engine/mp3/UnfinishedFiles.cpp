@@ -3,6 +3,7 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <random>
 #include <unistd.h>
 
 namespace quenbrook {
@@ -20,6 +21,17 @@ constexpr int SlotCount = 256;
 Slot slots[SlotCount];
 
 } // namespace
+
+std::string RandomNameSuffix(std::size_t length)
+{
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937_64 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
+    std::string suffix(length, ' ');
+    for (char& c : suffix)
+        c = Letters[pick(generator)];
+    return suffix;
+}
 
 int RegisterUnfinishedFile(const std::string& path) noexcept
 {

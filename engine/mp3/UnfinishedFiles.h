@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace quenbrook {
@@ -9,6 +10,8 @@ namespace quenbrook {
 // long or all slots are taken (such a file is then left for a later run's RemoveLeftoverWorkFiles).
 int RegisterUnfinishedFile(const std::string& path) noexcept;
 void UnregisterUnfinishedFile(int slot) noexcept;
+// Letters and digits, new and unpredictable, for a hidden file's name.
+std::string RandomNameSuffix(std::size_t length);
 // Removes every registered file. Safe in a signal handler; the program must end afterwards.
 void RemoveUnfinishedFiles() noexcept;
 

@@ -1,6 +1,7 @@
 #include "Mp3TagWriter.h"
 
 #include "CompletionMark.h"
+#include "OutputFile.h"
 #include "UnfinishedFiles.h"
 
 #include <taglib/commentsframe.h>
@@ -16,7 +17,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,9 +26,6 @@ namespace quenbrook {
 namespace {
 
 namespace ID3v2 = TagLib::ID3v2;
-
-// Must match the name RemoveLeftoverWorkFiles looks for.
-constexpr const char* TagCopyPrefixName = ".quenbrook-tag-";
 
 TagLib::String Text(const std::string& utf8)
 {
@@ -131,17 +128,6 @@ void WriteAll(int fd, const char* data, std::size_t size, const std::string& pat
     }
 }
 
-std::string RandomSuffix()
-{
-    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 generator{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof Letters - 2);
-    std::string suffix(6, ' ');
-    for (char& c : suffix)
-        c = Letters[pick(generator)];
-    return suffix;
-}
-
 // Closes and, unless released, removes the half-written copy.
 class TemporaryCopy
 {
@@ -153,7 +139,7 @@ class TemporaryCopy
         const std::size_t slash = beside.find_last_of('/');
         const std::string folder = slash == std::string::npos ? std::string() : beside.substr(0, slash + 1);
         for (int attempt = 0; fd_ < 0; ++attempt) {
-            path_ = folder + TagCopyPrefixName + RandomSuffix();
+            path_ = folder + TagCopyPrefix + RandomNameSuffix(6);
             slot_ = RegisterUnfinishedFile(path_);
             do {
                 fd_ = open(path_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
