@@ -47,9 +47,9 @@ std::string EncoderCommandLine(const std::vector<std::string>& options, const st
 
 bool ConvertFile(ConversionEngine& engine, const std::string& source, const std::string& destination,
                  TProgressProc progressProc, const std::vector<std::string>& encoderOptions,
-                 int destinationFd)
+                 int destinationFd, const SongRequest& request)
 {
-    const StreamHandle stream = engine.StreamCreateFile(source);
+    const StreamHandle stream = engine.StreamCreateFile(source, request);
     if (stream == 0)
         return false;
     StreamRelease release(engine, stream);

@@ -29,8 +29,10 @@ std::string EncoderCommandLine(const std::vector<std::string>& options, const st
 // throws; the exception then reaches the caller. `encoderOptions` replace "-V5" where the user chose another
 // quality (the command line's --vbr, --bitrate). `destinationFd`, when not -1, is the destination created
 // beforehand (a ClaimedDestination's file): the encoder writes through it instead of opening the name.
+// `request` goes with the song to the engine (an album's gain).
 bool ConvertFile(ConversionEngine& engine, const std::string& source, const std::string& destination,
                  TProgressProc progressProc,
-                 const std::vector<std::string>& encoderOptions = {EncoderOptions}, int destinationFd = -1);
+                 const std::vector<std::string>& encoderOptions = {EncoderOptions}, int destinationFd = -1,
+                 const SongRequest& request = {});
 
 } // namespace quenbrook

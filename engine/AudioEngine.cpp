@@ -115,7 +115,7 @@ bool AudioEngine::EnsureSynth()
             synthError_ = error.what();
         }
     }
-    lastError_ = synthError_;
+    result_.error = synthError_;
     return false;
 }
 
@@ -130,21 +130,15 @@ DecodingStream* AudioEngine::Find(StreamHandle stream)
     return found == streams_.end() ? nullptr : found->second.get();
 }
 
-StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
+StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const SongRequest& request)
 {
-    lastError_.clear();
-    warnings_.clear();
-    lastFinished_ = {};
-    // What the last song left for its caller belongs to that song only.
-    lastReplayGain_.reset();
-    lastOutputLevel_.reset();
-    deferredTag_.reset();
+    result_ = {}; // what the last song left belongs to that song only
     if (!started_) {
-        lastError_ = "the audio engine is not started";
+        result_.error = "the audio engine is not started";
         return 0;
     }
     if (!streams_.empty()) {
-        lastError_ = "the audio engine renders one song at a time";
+        result_.error = "the audio engine renders one song at a time";
         return 0;
     }
     if (!EnsureSynth())
@@ -152,7 +146,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
     try {
         auto [song, silenceLimitFrames] = PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
         ChooseOverlays(source, song);
-        warnings_ = song.warnings;
+        result_.warnings = song.warnings;
         const StreamHandle handle = nextHandle_++;
         if (nextHandle_ == 0)
             nextHandle_ = 1;
@@ -163,11 +157,10 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
             tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
         }
         Leveling leveling;
-        if (nextStreamGain_)
-            leveling.gainDb = nextStreamGain_;
+        if (request.gainDb)
+            leveling.gainDb = request.gainDb;
         else
             leveling.targetLufs = settings_.loudnessTarget;
-        nextStreamGain_.reset();
         auto decoding =
             std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter, leveling);
         decoding->silenceLimitFrames = silenceLimitFrames;
@@ -176,7 +169,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source)
             pendingTags_.emplace(handle, std::move(*tag));
         return handle;
     } catch (const std::exception& error) {
-        lastError_ = error.what();
+        result_.error = error.what();
         return 0;
     }
 }
@@ -212,13 +205,13 @@ void AudioEngine::ChooseOverlays(const std::string& source, MidiSong& song)
 std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
                                                   const std::function<bool()>& cancelled)
 {
-    lastError_.clear();
+    result_ = {};
     if (!started_) {
-        lastError_ = "the audio engine is not started";
+        result_.error = "the audio engine is not started";
         return std::nullopt;
     }
     if (!streams_.empty()) {
-        lastError_ = "the audio engine renders one song at a time";
+        result_.error = "the audio engine renders one song at a time";
         return std::nullopt;
     }
     if (!EnsureSynth())
@@ -245,7 +238,7 @@ std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
         }
         return SongLevel{stream.RenderLoudness()->BlockEnergies(), stream.RenderTruePeak()};
     } catch (const std::exception& error) {
-        lastError_ = error.what();
+        result_.error = error.what();
         return std::nullopt;
     }
 }
@@ -259,7 +252,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     {
     };
     if (encoder.destinationFd < 0 && lstat(encoder.destination.c_str(), &existing) == 0) {
-        lastError_ = encoder.destination + " exists; nothing is written over it";
+        result_.error = encoder.destination + " exists; nothing is written over it";
         return false;
     }
     // The song is made under a hidden name beside its destination and put there only once it is final.
@@ -267,7 +260,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     try {
         output = OutputFile(encoder.destination);
     } catch (const std::exception& error) {
-        lastError_ = error.what();
+        result_.error = error.what();
         return false;
     }
     const int fd = output.Fd();
@@ -281,7 +274,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     std::vector<std::string> arguments = encoder.options;
     arguments.push_back("-");
     arguments.push_back(EncoderProcess::OutputPath);
-    auto process = StartEncoder(arguments, fd, lastError_);
+    auto process = StartEncoder(arguments, fd, result_.error);
     if (!process)
         return false;
     decoding->encoder = std::move(process);
@@ -300,7 +293,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
                 decoding->loudness =
                     std::make_unique<LoudnessMeter>(DecodingStream::SampleRate, DecodingStream::Channels);
             } catch (const std::exception& error) {
-                warnings_.push_back(std::string("the MP3 has no ReplayGain: ") + error.what());
+                result_.warnings.push_back(std::string("the MP3 has no ReplayGain: ") + error.what());
             }
         }
     }
@@ -374,7 +367,7 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
         decoded = decoding->Read(buffer, length);
     } catch (const std::exception& error) {
         decoding->error = error.what();
-        lastError_ = decoding->error;
+        result_.error = decoding->error;
         return -1;
     }
     if (decoding->encoder && decoded > 0)
@@ -388,19 +381,19 @@ bool AudioEngine::EncodeIsActive(StreamHandle stream)
     if (decoding == nullptr || !decoding->encoder)
         return false;
     if (!decoding->error.empty()) {
-        lastError_ = decoding->error;
+        result_.error = decoding->error;
         return false;
     }
     if (const SongFinisher* finisher = FindFinisher(stream);
         finisher != nullptr && finisher->Phase() != LevelPhase::Delivering) {
         if (finisher->Phase() != LevelPhase::Failed)
             return true;
-        lastError_ = finisher->Error();
+        result_.error = finisher->Error();
         return false;
     }
     if (decoding->encoder->IsRunning())
         return true;
-    lastError_ = decoding->encoder->Error();
+    result_.error = decoding->encoder->Error();
     return false;
 }
 
@@ -438,7 +431,6 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         return false;
     DecodingStream& decoding = *found->second;
     SongFinisher* finisher = FindFinisher(stream);
-    lastFinished_ = {};
     bool finished = true;
     if (decoding.encoder) {
         // Only a file that is final counts; anything else was stopped (a cancel, a time limit) or failed,
@@ -446,18 +438,19 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         finished = finisher != nullptr && finisher->Phase() == LevelPhase::Final;
         if (!finished) {
             decoding.encoder->Abandon();
-            if (lastError_.empty() && finisher != nullptr)
-                lastError_ = finisher->Error();
+            if (result_.error.empty() && finisher != nullptr)
+                result_.error = finisher->Error();
         }
         if (finisher != nullptr)
-            lastFinished_.encoderCpuSeconds = finisher->EncoderCpuSeconds() + decoding.encoder->CpuSeconds();
+            result_.encoderCpuSeconds = finisher->EncoderCpuSeconds() + decoding.encoder->CpuSeconds();
         if (finished && decoding.loudness)
-            lastFinished_.loudness = decoding.loudness->Result();
+            result_.loudness = decoding.loudness->Result();
     }
     try {
-        warnings_.insert(warnings_.end(), decoding.warnings.begin(), decoding.warnings.end());
+        result_.warnings.insert(result_.warnings.end(), decoding.warnings.begin(), decoding.warnings.end());
         if (finisher != nullptr)
-            warnings_.insert(warnings_.end(), finisher->warnings.begin(), finisher->warnings.end());
+            result_.warnings.insert(result_.warnings.end(), finisher->warnings.begin(),
+                                    finisher->warnings.end());
     } catch (...) {
     }
     if (!decoding.error.empty())
@@ -514,19 +507,19 @@ void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding, const So
             const double peak = finisher.Peaks() ? finisher.Peaks()->sample : loudness->samplePeak;
             replayGain = ReplayGain{loudness->ReplayGainDb(), peak, std::nullopt, std::nullopt};
         }
-        lastReplayGain_ = replayGain;
+        result_.replayGain = replayGain;
         if (replayGain)
-            lastOutputLevel_ = SongLevel{decoding.loudness->BlockEnergies(), replayGain->trackPeak};
+            result_.written = SongLevel{decoding.loudness->BlockEnergies(), replayGain->trackPeak};
         if (!settings_.writeTags)
             return;
-        if (deferTags_)
-            deferredTag_ =
+        if (settings_.deferTags)
+            result_.deferredTag =
                 DeferredTag{tag->second.destination, tag->second.tags, replayGain, tag->second.file};
         else
             WriteMp3TagInPlace(decoding.destinationFd, tag->second.destination, tag->second.tags, replayGain);
     } catch (const std::exception& error) {
         try {
-            warnings_.push_back(std::string("the MP3 has no tags: ") + error.what());
+            result_.warnings.push_back(std::string("the MP3 has no tags: ") + error.what());
         } catch (...) {
         }
     }
@@ -538,7 +531,7 @@ void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding, const So
             WriteLrcBeside(tag->second.destination, tag->second.tags.syncedLyrics);
     } catch (const std::exception& error) {
         try {
-            warnings_.push_back(std::string("no lyrics file: ") + error.what());
+            result_.warnings.push_back(std::string("no lyrics file: ") + error.what());
         } catch (...) {
         }
     }

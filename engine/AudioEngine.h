@@ -8,6 +8,7 @@
 #include "OutputFile.h"
 #include "ReplayGain.h"
 #include "SongPreparation.h"
+#include "SongResult.h"
 #include "SongTags.h"
 
 #include <functional>
@@ -25,14 +26,6 @@ class EncoderProcess;
 class SoundFontSynth;
 class SidecarCache;
 class SongFinisher;
-
-// A song's loudness as gating blocks (LoudnessMeter::BlockEnergies), so that several songs can be measured
-// together, and its peak (1.0 = full scale).
-struct SongLevel
-{
-    std::vector<double> blockEnergies;
-    double peak = 0;
-};
 
 struct AudioEngineSettings
 {
@@ -63,13 +56,9 @@ struct AudioEngineSettings
     static constexpr double DefaultLoudnessTarget = -16.0;
     static constexpr double LowestLoudnessTarget = -30.0;
     static constexpr double HighestLoudnessTarget = -9.0;
-};
-
-// What the engine measured of the song whose stream was freed last.
-struct FinishedStreamFigures
-{
-    std::optional<TrackLoudness> loudness; // of the whole song; only measured when the MP3 is tagged
-    double encoderCpuSeconds = 0;          // the encoder process's user and system time
+    // Tags are not written when a stream is freed but kept in its SongResult, so that values known only
+    // later (an album's) can go in with them.
+    bool deferTags = false;
 };
 
 // The real engine: songs rendered by one FluidSynth synthesizer (the SoundFont is loaded once, at the
@@ -100,7 +89,7 @@ class AudioEngine final : public ConversionEngine
     bool IsStarted() const { return started_; }
     const AudioEngineSettings& Settings() const { return settings_; }
 
-    StreamHandle StreamCreateFile(const std::string& source) override;
+    StreamHandle StreamCreateFile(const std::string& source, const SongRequest& request = {}) override;
     bool EncodeStart(StreamHandle stream, const EncoderInvocation& encoder) override;
     bool ChannelIsActive(StreamHandle stream) override;
     std::int64_t ChannelGetData(StreamHandle stream, void* buffer, std::int64_t length) override;
@@ -108,31 +97,15 @@ class AudioEngine final : public ConversionEngine
     std::int64_t ChannelGetPosition(StreamHandle stream) override;
     std::int64_t ChannelGetLength(StreamHandle stream) override;
     bool StreamFree(StreamHandle stream) noexcept override;
-    std::string LastError() const override { return lastError_; }
+    std::string LastError() const override { return result_.error; }
     // Renders a song without encoding it and measures it as it is before any gain: its true peak. None on
     // failure (LastError says why) or when `cancelled` returns true, which is asked after every block.
     std::optional<SongLevel> MeasureFile(const std::string& source, const std::function<bool()>& cancelled);
-    // The next stream takes this gain instead of measuring its own (an album's gain); once.
-    void SetNextStreamGain(std::optional<double> gainDb) { nextStreamGain_ = gainDb; }
-    // What the last stream freed was tagged with; none when it was not tagged with ReplayGain.
-    std::optional<ReplayGain> LastReplayGain() const { return lastReplayGain_; }
-    // With deferred tags a stream's tag is not written when it is freed but kept for TakeDeferredTag, so
-    // that values known only later (an album's) can go in with it.
-    void SetDeferTags(bool defer) { deferTags_ = defer; }
-    struct DeferredTag
-    {
-        std::string destination;
-        SongTags tags;
-        std::optional<ReplayGain> replayGain;
-        std::optional<FileIdentity> file; // the file the encoder wrote, when it was handed over open
-    };
-    std::optional<DeferredTag> TakeDeferredTag() { return std::exchange(deferredTag_, std::nullopt); }
-    // The last tagged MP3 as written: its loudness blocks and its decoded peak.
-    std::optional<SongLevel> LastOutputLevel() const { return lastOutputLevel_; }
-    std::vector<std::string> Warnings() const override { return warnings_; }
+    std::vector<std::string> Warnings() const override { return result_.warnings; }
+    // The current or last song's result; complete once its stream is freed, until the next stream is created.
+    const SongResult& Result() const { return result_; }
     // Where a stream with an encoder is on its way to a finished file; none for other streams.
     std::optional<LevelPhase> Phase(StreamHandle stream) const;
-    const FinishedStreamFigures& LastFinished() const { return lastFinished_; }
 
   private:
     DecodingStream* Find(StreamHandle stream);
@@ -167,14 +140,7 @@ class AudioEngine final : public ConversionEngine
     std::map<StreamHandle, Output> outputs_;
     StreamHandle nextHandle_ = 1;
     std::string synthError_; // why the SoundFont could not be loaded; not retried until the next start
-    std::string lastError_;
-    std::vector<std::string> warnings_;
-    FinishedStreamFigures lastFinished_;
-    std::optional<double> nextStreamGain_;
-    std::optional<ReplayGain> lastReplayGain_;
-    std::optional<SongLevel> lastOutputLevel_;
-    bool deferTags_ = false;
-    std::optional<DeferredTag> deferredTag_;
+    SongResult result_;
 };
 
 // Where the encoder is: `lame` beside the executable first, else the bare name for a PATH lookup.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ struct EncoderInvocation
     int destinationFd = -1;
 };
 
+// What a caller asks of one song beyond the engine's own settings.
+struct SongRequest
+{
+    // This gain (dB) instead of one measured from the song itself: an album's, shared by its songs.
+    std::optional<double> gainDb;
+};
+
 // The operations one conversion needs from an audio engine. Decoding pulls rendered audio block by block;
 // every decoded block is handed on to the encoder attached to the stream. The real implementation is
 // AudioEngine; tests drive the conversion loop with scripted engines that reach states real files cannot.
@@ -33,7 +41,7 @@ class ConversionEngine
     virtual ~ConversionEngine() = default;
 
     // A decoding stream of the rendered audio of a MIDI file; 0 on failure (see LastError).
-    virtual StreamHandle StreamCreateFile(const std::string& source) = 0;
+    virtual StreamHandle StreamCreateFile(const std::string& source, const SongRequest& request = {}) = 0;
     // Attaches an encoder to the stream; false when it could not be started.
     virtual bool EncodeStart(StreamHandle stream, const EncoderInvocation& encoder) = 0;
     // False once every byte of the stream's audio has been decoded.

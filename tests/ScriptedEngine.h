@@ -23,7 +23,7 @@ class ScriptedEngine : public quenbrook::ConversionEngine
     int decoded = 0;
     int freed = 0;
 
-    quenbrook::StreamHandle StreamCreateFile(const std::string&) override
+    quenbrook::StreamHandle StreamCreateFile(const std::string&, const quenbrook::SongRequest& = {}) override
     {
         calls.push_back("create");
         return createFails ? 0 : 7;

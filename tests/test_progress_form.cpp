@@ -54,14 +54,15 @@ class BatchEngine : public ScriptedEngine
     std::string current;
     std::vector<std::string> opened;
 
-    quenbrook::StreamHandle StreamCreateFile(const std::string& source) override
+    quenbrook::StreamHandle StreamCreateFile(const std::string& source,
+                                             const quenbrook::SongRequest& request = {}) override
     {
         current = source.substr(source.find_last_of('/') + 1);
         opened.push_back(current);
         decoded = 0;
         createFails = failing.count(current) != 0;
         Hook("create");
-        return ScriptedEngine::StreamCreateFile(source);
+        return ScriptedEngine::StreamCreateFile(source, request);
     }
     bool ChannelIsActive(quenbrook::StreamHandle stream) override
     {

@@ -20,7 +20,7 @@ class Albums
   public:
     struct Song
     {
-        AudioEngine::DeferredTag tag;
+        DeferredTag tag;
         std::optional<SongLevel> written;
     };
     struct Album

@@ -58,12 +58,10 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
     if (options_.album && options_.engine.loudnessTarget)
         albums_.Measure(jobs, options_.jobs, options_.engine, *options_.engine.loudnessTarget, lock_,
                         cancelled);
+    AudioEngineSettings settings = options_.engine;
+    settings.deferTags = !albums_.Empty();
     RunWorkers(
-        jobs, options_.jobs, options_.engine, lock_, cancelled,
-        [this](AudioEngine& engine) {
-            engine.SetDeferTags(!albums_.Empty());
-            currentRunner = this;
-        },
+        jobs, options_.jobs, settings, lock_, cancelled, [this](AudioEngine&) { currentRunner = this; },
         [&](AudioEngine& engine, BatchJob& job, std::unique_lock<std::mutex>& held) {
             Convert(engine, job, held, onFinished);
         });
@@ -107,17 +105,19 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
         currentJob = &job;
         cancelApplied = false;
         Albums::Album* album = albums_.Find(job);
+        SongRequest request;
         if (album != nullptr)
-            engine.SetNextStreamGain(album->gainDb);
+            request.gainDb = album->gainDb;
         converted = ConvertFile(engine, job.source, job.destination, RecordProgress, options_.encoderOptions,
-                                claim.file.Get());
+                                claim.file.Get(), request);
         currentJob = nullptr;
-        if (auto tag = engine.TakeDeferredTag(); tag && album != nullptr) {
+        const SongResult& result = engine.Result();
+        if (result.deferredTag && album != nullptr) {
             std::lock_guard guard(lock_);
-            album->songs.push_back(Albums::Song{std::move(*tag), engine.LastOutputLevel()});
+            album->songs.push_back(Albums::Song{*result.deferredTag, result.written});
         }
-        job.warnings = engine.Warnings();
-        if (const auto& loudness = engine.LastFinished().loudness; converted && loudness) {
+        job.warnings = result.warnings;
+        if (const auto& loudness = result.loudness; converted && loudness) {
             job.loudnessLufs = loudness->integratedLufs;
             job.samplePeak = loudness->samplePeak;
         }
@@ -131,13 +131,13 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
     // A song cut short by a cancel has no fault of its own: it is unfinished, not failed.
     const bool interrupted = !converted && cancelApplied && !timedOut;
     if (!converted && !interrupted && job.error.empty()) {
-        job.error = engine.LastError().empty() ? "the conversion did not reach the end of the song"
-                                               : engine.LastError();
+        job.error = engine.Result().error.empty() ? "the conversion did not reach the end of the song"
+                                                  : engine.Result().error;
         // The reader names the file itself; the display names it already.
         if (job.error.rfind(job.source + ": ", 0) == 0)
             job.error.erase(0, job.source.size() + 2);
     }
-    measure(claim.path.empty() ? 0 : engine.LastFinished().encoderCpuSeconds);
+    measure(claim.path.empty() ? 0 : engine.Result().encoderCpuSeconds);
     held.lock();
     if (!converted && destinations_.KeepUnwritten(claim))
         job.destination.clear();
