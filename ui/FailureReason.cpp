@@ -1,5 +1,7 @@
 #include "FailureReason.h"
 
+#include "FailureWording.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,9 +19,7 @@ QString FailureReason(const QString& source, const QString& destination, const Q
     if (engineError.isEmpty())
         return QCoreApplication::translate("FailureReason",
                                            "the conversion did not reach the end of the song");
-    // The reader names the file; the item already does.
-    const QString prefix = source + QStringLiteral(": ");
-    return engineError.startsWith(prefix) ? engineError.mid(prefix.size()) : engineError;
+    return QString::fromStdString(SongFailureReason(source.toStdString(), engineError.toStdString()));
 }
 
 } // namespace quenbrook

@@ -2,6 +2,7 @@
 
 #include "BatchWorkers.h"
 #include "ConvertFile.h"
+#include "FailureWording.h"
 
 #include <chrono>
 #include <cstdio>
@@ -131,11 +132,7 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
     // A song cut short by a cancel has no fault of its own: it is unfinished, not failed.
     const bool interrupted = !converted && cancelApplied && !timedOut;
     if (!converted && !interrupted && job.error.empty()) {
-        job.error = engine.Result().error.empty() ? "the conversion did not reach the end of the song"
-                                                  : engine.Result().error;
-        // The reader names the file itself; the display names it already.
-        if (job.error.rfind(job.source + ": ", 0) == 0)
-            job.error.erase(0, job.source.size() + 2);
+        job.error = SongFailureReason(job.source, engine.Result().error);
     }
     measure(claim.path.empty() ? 0 : engine.Result().encoderCpuSeconds);
     held.lock();
