@@ -157,6 +157,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
             tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
         }
         Leveling leveling;
+        leveling.deliverBesideRendering = request.encodeBesideRendering;
         if (request.gainDb)
             leveling.gainDb = request.gainDb;
         else

@@ -30,6 +30,10 @@ struct SongRequest
 {
     // This gain (dB) instead of one measured from the song itself: an album's, shared by its songs.
     std::optional<double> gainDb;
+    // Encode beside the rendering where the song allows (a long song measured first starts encoding at half
+    // its rendering), for a core that would otherwise idle; else encode once it is rendered, which spends
+    // less in all. The file is the same either way.
+    bool encodeBesideRendering = true;
 };
 
 // The operations one conversion needs from an audio engine. Decoding pulls rendered audio block by block;

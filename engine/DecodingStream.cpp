@@ -1,5 +1,6 @@
 #include "DecodingStream.h"
 
+#include "LevelDecisions.h"
 #include "Mp3GainStep.h"
 #include "NormalisingGain.h"
 #include "SongFade.h"
@@ -17,7 +18,8 @@ constexpr float LimiterCeiling = 0.8912509f; // -1 dBFS
 } // namespace
 
 DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling)
-    : song_(std::move(song)), synth_(synth), targetLufs_(leveling.targetLufs)
+    : song_(std::move(song)), synth_(synth), targetLufs_(leveling.targetLufs),
+      deliverBeside_(leveling.deliverBesideRendering)
 {
     synth_.Reset(song_.ports * 16);
     const auto lastNoteOn = std::find_if(song_.events.rbegin(), song_.events.rend(), [](const MidiEvent& e) {
@@ -74,8 +76,8 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
     std::int64_t frames = std::max<std::int64_t>(0, bytes / BytesPerFrame);
     if (rendering_ && (!provisional_ || Deliverable() <= 0)) {
         RenderToSpool(frames);
-        if (rendering_ && !provisional_ && provisionalStart_ >= 0 && inputFrame_ >= provisionalStart_)
-            StartProvisionalDelivery();
+        if (rendering_ && !provisionalGainDb_ && provisionalStart_ >= 0 && inputFrame_ >= provisionalStart_)
+            FixProvisionalGain();
         return 0;
     }
     auto* out = static_cast<std::int16_t*>(buffer);
@@ -138,8 +140,11 @@ void DecodingStream::RenderToSpool(std::int64_t frames)
                 endFrame_ ? std::clamp<std::int64_t>(*endFrame_ - first, 0, keep) : keep;
             renderLoudness_->Add(scratch_.data(), song);
             truePeak_->Add(scratch_.data(), song);
-            if (spool_)
+            if (spool_) {
                 spool_->Write(scratch_.data(), keep);
+                for (std::int64_t i = 0; i < 2 * keep; ++i)
+                    spoolPeak_ = std::max(spoolPeak_, std::fabs(scratch_[static_cast<std::size_t>(i)]));
+            }
             done += chunk;
         }
         if (endFrame_ && inputFrame_ >= *endFrame_ + lookAhead)
@@ -161,15 +166,24 @@ std::int64_t DecodingStream::Deliverable() const
 }
 
 // The gain from the half heard so far, one level step below what its peaks allow: a louder peak later on
-// is absorbed without the limiter, and one step up restores the gain those peaks allow.
-void DecodingStream::StartProvisionalDelivery()
+// is absorbed without the limiter, and one step up restores the gain those peaks allow. Fixed at the same
+// frame whether delivery starts now or once the song is rendered, so that both write the same file.
+void DecodingStream::FixProvisionalGain()
 {
     const auto loudness = renderLoudness_->Result();
-    gainDb_ = NormalisingGainDb(loudness ? std::optional(loudness->integratedLufs) : std::nullopt,
-                                truePeak_->Peak() * std::pow(10.0, Mp3GainStepDb / 20.0), *targetLufs_,
-                                CheckedEncoderMarginDb);
+    provisionalGainDb_ = NormalisingGainDb(loudness ? std::optional(loudness->integratedLufs) : std::nullopt,
+                                           truePeak_->Peak() * std::pow(10.0, Mp3GainStepDb / 20.0),
+                                           *targetLufs_, CheckedEncoderMarginDb);
+    if (!deliverBeside_)
+        return;
+    gainDb_ = *provisionalGainDb_;
     provisional_ = true;
     StartDelivery();
+}
+
+bool DecodingStream::LimitedAt(double gainDb) const
+{
+    return limiter_ && spoolPeak_ * static_cast<float>(std::pow(10.0, gainDb / 20.0)) > LimiterCeiling;
 }
 
 void DecodingStream::StopRendering()
@@ -202,6 +216,19 @@ void DecodingStream::FinishRendering()
     if (provisional_)
         return; // delivery goes on at the provisional gain; the MP3's level is set right once encoded
     gainDb_ = exactGainDb_;
+    if (provisionalGainDb_) {
+        // Delivered once rendered, at the gain an early start would have had where that gain could stand;
+        // where the rendering already rules it out, the song goes straight to its exact gain and the
+        // encoding an early start would have spent on it is saved.
+        EncodedLevel facts = LevelFacts();
+        facts.provisional = true;
+        facts.gainDb = *provisionalGainDb_;
+        facts.limited = LimitedAt(*provisionalGainDb_);
+        if (!ProvisionalFails(facts)) {
+            gainDb_ = *provisionalGainDb_;
+            provisional_ = true;
+        }
+    }
     StartDelivery();
 }
 
@@ -222,7 +249,9 @@ EncodedLevel DecodingStream::LevelFacts() const
     EncodedLevel facts;
     facts.keptRendered = CanDeliverAgain();
     facts.provisional = provisional_;
-    facts.limited = Limited();
+    // Provisionally, what the rendering shows, so that a song delivered early and one delivered once rendered
+    // are judged alike; the two agree but for frames rendered past an end found later.
+    facts.limited = provisional_ ? LimitedAt(gainDb_) : Limited();
     facts.hasGain = amplify_;
     facts.gainDb = gainDb_;
     facts.exactGainDb = exactGainDb_;

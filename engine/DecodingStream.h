@@ -26,6 +26,10 @@ struct Leveling
     std::optional<double> targetLufs;
     std::optional<double> gainDb;
     bool measureOnly = false; // render and measure the song, deliver nothing (an album's first pass)
+    // A long song measured first starts its delivery at half its rendering, at a provisional gain, so the
+    // encoder works beside the synthesizer; else it is delivered once rendered. The file is the same either
+    // way: the choice is only where the time goes.
+    bool deliverBesideRendering = true;
 };
 
 // The rendered audio of one song as 16-bit stereo PCM, pulled block by block. Events reach the synthesizer
@@ -89,6 +93,9 @@ class DecodingStream final : public RenderedSong
     bool HasGain() const { return amplify_; }
     // True when the limiter has changed a sample of what was delivered.
     bool Limited() const { return limiter_ && limiter_->HasLimited(); }
+    // True when the limiter acts on the rendered song at `gainDb`: the rendering's largest sample passes its
+    // ceiling, exactly as the limiter compares them. Known before anything is delivered.
+    bool LimitedAt(double gainDb) const;
     // Makes what has been rendered so far the whole song (a cancel keeps it, as a shorter song).
     void StopRendering();
     // The gain applied to the song, once known.
@@ -122,7 +129,7 @@ class DecodingStream final : public RenderedSong
     std::int64_t TotalFrames() const { return endFrame_ ? *endFrame_ : song_.endSample + TailCapFrames; }
     std::int64_t LookAhead() const;
     void RenderToSpool(std::int64_t frames);
-    void StartProvisionalDelivery();
+    void FixProvisionalGain();
     std::int64_t Deliverable() const;
     void FinishRendering();
     void StartDelivery();
@@ -151,8 +158,11 @@ class DecodingStream final : public RenderedSong
     std::unique_ptr<AudioSpool> spool_;
     std::unique_ptr<LoudnessMeter> renderLoudness_;
     std::unique_ptr<TruePeakMeter> truePeak_;
-    std::int64_t provisionalStart_ = -1; // the rendered frame delivery starts at; -1: at the end
+    std::int64_t provisionalStart_ = -1; // the rendered frame the provisional gain is fixed at; -1: none
+    std::optional<double> provisionalGainDb_;
+    bool deliverBeside_ = true;
     bool provisional_ = false;
+    float spoolPeak_ = 0; // the largest sample written to the spool, before any gain
     double exactGainDb_ = 0;
     std::optional<double> loudnessGainDb_;
     double gainDb_ = 0;

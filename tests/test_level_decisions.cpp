@@ -108,6 +108,10 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"ProvisionalAtItsExactGainIsKept", Provisional(2, 2, -6), LevelAction::Kind::Keep},
         DecisionCase{"ProvisionalLimitedIsEncodedAgainAtItsExactGain", Limited(Provisional(2, 5, -6)),
                      LevelAction::Kind::EncodeAgain, 0, -3},
+        // Four steps up are out of reach whatever the peaks: the exact gain, as if never provisional.
+        DecisionCase{"ProvisionalOutOfStepReachIsEncodedAgainAtItsExactGain",
+                     Provisional(2, 2 + 4 * Mp3GainStepDb, -6), LevelAction::Kind::EncodeAgain, 0,
+                     -4 * Mp3GainStepDb},
         DecisionCase{"ProvisionalThatCouldNotBeDecodedIsEncodedAgain", Provisional(2, 5, std::nullopt),
                      LevelAction::Kind::EncodeAgain, 0, -3},
         // The step could not be written: encoded again, no higher than the peaks as encoded allow.

@@ -1,5 +1,7 @@
 // Loudness normalisation end to end: real songs through quenbrook-convert, measured on the decoded MP3.
 
+#include "AudioEngine.h"
+#include "ConvertFile.h"
 #include "LoudnessMeter.h"
 #include "Mp3Decode.h"
 #include "Mp3GainStep.h"
@@ -322,5 +324,62 @@ TEST(ReplayGainLocaleTest, TagsUseADecimalPointUnderADecimalCommaLocale)
     EXPECT_EQ(peak->find(','), std::string::npos) << *peak;
     EXPECT_NE(peak->find('.'), std::string::npos) << *peak;
 }
+
+// Whether a long song's encoding starts at half its rendering or once it is rendered is only where the time
+// goes: the MP3 is the same, byte for byte. Started late, a song whose rendering rules its provisional gain
+// out (a louder second half: the limiter would act) is encoded once, not twice; one that keeps it (stepped
+// up) is encoded once either way. The encoder counts its runs in a file.
+struct EncodingStartCase
+{
+    const char* song;
+    int encodingsEarly;
+    int encodingsLate;
+};
+
+std::ostream& operator<<(std::ostream& out, const EncodingStartCase& c)
+{
+    return out << c.song;
+}
+
+class EncodingStartTest : public testing::TestWithParam<EncodingStartCase>
+{
+};
+
+TEST_P(EncodingStartTest, WritesTheSameMp3EarlyOrLateAndSpendsNoEncodingLate)
+{
+    const EncodingStartCase& c = GetParam();
+    TempDir dir;
+    std::ofstream(dir / "lame") << "#!/bin/sh\necho run >>\"$0.runs\"\nexec /usr/bin/lame \"$@\"\n";
+    fs::permissions(dir / "lame", fs::perms::owner_all);
+    quenbrook::AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    settings.encoderPath = dir / "lame";
+    quenbrook::AudioEngine engine;
+    engine.Start(settings);
+    const auto convert = [&](bool early) {
+        fs::remove(dir / "lame.runs");
+        const std::string mp3 = dir / (early ? "early.mp3" : "late.mp3");
+        quenbrook::SongRequest request;
+        request.encodeBesideRendering = early;
+        EXPECT_TRUE(quenbrook::ConvertFile(engine, Data + "/" + c.song, mp3, nullptr, {"-V5"}, -1, request))
+            << engine.LastError();
+        std::ifstream runs(dir / "lame.runs");
+        const auto lines = std::count(std::istreambuf_iterator<char>(runs), {}, '\n');
+        return std::pair(ReadAll(mp3), static_cast<int>(lines));
+    };
+    const auto [early, encodingsEarly] = convert(true);
+    const auto [late, encodingsLate] = convert(false);
+    ASSERT_FALSE(early.empty());
+    EXPECT_TRUE(early == late) << "the MP3 depends on when its encoding started";
+    EXPECT_EQ(encodingsEarly, c.encodingsEarly);
+    EXPECT_EQ(encodingsLate, c.encodingsLate);
+}
+
+INSTANTIATE_TEST_SUITE_P(Songs, EncodingStartTest,
+                         testing::Values(EncodingStartCase{"swell.mid", 2, 1},
+                                         EncodingStartCase{"sparse_long.mid", 1, 1}),
+                         [](const testing::TestParamInfo<EncodingStartCase>& info) {
+                             return fs::path(info.param.song).stem().string();
+                         });
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "ConvertFile.h"
 #include "FailureWording.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 namespace quenbrook::cli {
 namespace {
@@ -59,6 +61,9 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
     if (options_.album && options_.engine.loudnessTarget)
         albums_.Measure(jobs, options_.jobs, options_.engine, *options_.engine.loudnessTarget, lock_,
                         cancelled);
+    waitingJobs_ = static_cast<std::size_t>(std::count_if(
+        jobs.begin(), jobs.end(), [](const BatchJob& job) { return job.state == BatchJob::State::Waiting; }));
+    workers_ = std::max(1, std::min<int>(options_.jobs, static_cast<int>(waitingJobs_)));
     AudioEngineSettings settings = options_.engine;
     settings.deferTags = !albums_.Empty();
     RunWorkers(
@@ -75,6 +80,14 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
                           const std::function<void(const BatchJob&)>& onFinished)
 {
     job.state = BatchJob::State::Running;
+    if (waitingJobs_ > 0)
+        --waitingJobs_;
+    // Encoding beside the rendering only pays where a core would otherwise idle: fewer workers than cores,
+    // or the batch's last songs, where workers run out of jobs. Elsewhere every core is busy anyway, and a
+    // song encoded once it is rendered never spends an encoding on a gain its rendering rules out.
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const bool encodeBeside =
+        static_cast<unsigned>(workers_) < cores || waitingJobs_ < static_cast<std::size_t>(workers_);
     const Clock::time_point started = Clock::now();
     const double cpuStarted = ThreadCpuSeconds();
     // Names are claimed in the order of the inputs, whatever the number of workers: a job has its name (or
@@ -107,6 +120,7 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
         cancelApplied = false;
         Albums::Album* album = albums_.Find(job);
         SongRequest request;
+        request.encodeBesideRendering = encodeBeside;
         if (album != nullptr)
             request.gainDb = album->gainDb;
         converted = ConvertFile(engine, job.source, job.destination, RecordProgress, options_.encoderOptions,

@@ -50,6 +50,8 @@ class BatchRunner
     Albums albums_;
     Destinations destinations_;
     std::vector<std::string> albumTagProblems_;
+    std::size_t waitingJobs_ = 0; // jobs not yet handed out; kept under lock_
+    int workers_ = 1;             // the worker threads of this run
     std::atomic<bool> cancelled_{false};
     std::mutex lock_;
 };

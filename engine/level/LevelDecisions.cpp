@@ -8,6 +8,13 @@
 
 namespace quenbrook {
 
+bool ProvisionalFails(const EncodedLevel& level)
+{
+    return level.limited ||
+           !ProvisionalLevelSteps({level.gainDb, level.exactGainDb, level.loudnessGainDb, std::nullopt},
+                                  Mp3GainStepDb);
+}
+
 LevelAction DecideLevel(const EncodedLevel& level)
 {
     LevelAction action;
@@ -22,7 +29,14 @@ LevelAction DecideLevel(const EncodedLevel& level)
         return action;
     }
     if (level.provisional) {
-        if (!level.limited && peak && !level.stepFailed) {
+        // What the rendering alone rules out is decided as if the song had never been encoded provisionally
+        // (the exact gain), so that a song is written the same whether or not its encoding started early.
+        if (ProvisionalFails(level)) {
+            action.kind = LevelAction::Kind::EncodeAgain;
+            action.lowerDb = level.gainDb - level.exactGainDb;
+            return action;
+        }
+        if (peak && !level.stepFailed) {
             if (const auto steps = ProvisionalLevelSteps(
                     {level.gainDb, level.exactGainDb, level.loudnessGainDb, *peak}, Mp3GainStepDb)) {
                 action.kind = *steps == 0 ? LevelAction::Kind::Keep : LevelAction::Kind::Step;
@@ -33,7 +47,7 @@ LevelAction DecideLevel(const EncodedLevel& level)
         }
         // What encoding did to the peaks at the provisional gain tells where the exact one would take them.
         double gain = level.exactGainDb;
-        if (peak && !level.limited)
+        if (peak)
             gain = std::min(gain, level.gainDb + TruePeakCeilingDb - BelowCeilingDb - *peak);
         action.kind = LevelAction::Kind::EncodeAgain;
         action.lowerDb = level.gainDb - gain;

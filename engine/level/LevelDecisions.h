@@ -35,10 +35,16 @@ inline constexpr int MaxCeilingChecks = 3;
 // How far under the ceiling a song encoded again aims.
 inline constexpr double BelowCeilingDb = 0.1;
 
+// True when a song given a provisional gain cannot keep it, by what its rendering alone shows (`gainDb`
+// the provisional gain, `limited` whether the limiter acts at it): the limiter acts, or no whole level step
+// can land it where its exact gain would (ProvisionalLevelSteps). Known once the song is rendered, before any
+// encoding, so a song whose encoding did not start early is encoded once, at its exact gain.
+bool ProvisionalFails(const EncodedLevel& level);
+
 // The one place where a song's MP3 is judged after encoding:
-// - encoded at a provisional gain: whole level steps of the MP3 where they reach the exact gain (see
-//   ProvisionalLevelSteps), else encode again at the exact gain, no higher than what the peaks as encoded
-//   allow;
+// - encoded at a provisional gain: when ProvisionalFails, encode again at the exact gain; else whole level
+//   steps of the MP3 where they reach the exact gain (see ProvisionalLevelSteps), else encode again at the
+//   exact gain, no higher than what the peaks as encoded allow;
 // - kept rendered at its final gain: encode again, quieter, while encoding lifts the true peak past the
 //   ceiling, MaxCeilingChecks times at most;
 // - given a gain it cannot be encoded again at (an album's): step down by whole steps below the ceiling;

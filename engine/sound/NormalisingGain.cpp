@@ -23,7 +23,9 @@ std::optional<int> ProvisionalLevelSteps(const ProvisionalLevel& level, double s
         if (steps > MaxRaiseSteps)
             continue;
         const double gain = level.provisionalGainDb + steps * stepDb;
-        const double truePeak = level.decodedTruePeakDb + steps * stepDb;
+        // Unknown, the peak is taken to land just under the ceiling: the best it can do.
+        const double truePeak =
+            level.decodedTruePeakDb ? *level.decodedTruePeakDb + steps * stepDb : TruePeakCeilingDb;
         if (truePeak > TruePeakCeilingDb)
             continue;
         // Judged by where the song ends up: at its target loudness, where the exact gain would have put it,

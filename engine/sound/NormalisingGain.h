@@ -26,7 +26,9 @@ struct ProvisionalLevel
     double provisionalGainDb = 0;         // what it was encoded at
     double exactGainDb = 0;               // what NormalisingGainDb gives for the whole song
     std::optional<double> loudnessGainDb; // what its loudness alone asks for; none when it has none
-    double decodedTruePeakDb = 0;         // the true peak of its MP3 as written
+    // The true peak of its MP3 as written; none before it is encoded, when only what the rendering rules
+    // out is asked.
+    std::optional<double> decodedTruePeakDb;
 };
 // How far a level step may leave a song from its exact gain: within the ±1 LU a song may miss its target by.
 inline constexpr double MaxStepErrorDb = 0.8;
@@ -36,7 +38,8 @@ inline constexpr int MaxRaiseSteps = 2;
 // The number of level steps of `stepDb` that take such an MP3 where its exact gain would have put it: within
 // MaxStepErrorDb of its target loudness, or at the exact gain, or, for a song its peaks hold back, with its
 // true peak within 0.5 dB under the ceiling; never past the ceiling, never more than MaxRaiseSteps up. None
-// when no whole number of steps does.
+// when no whole number of steps does. Without a decoded peak: none when the rendering alone rules every step
+// out, whatever the encoder does to the peaks.
 std::optional<int> ProvisionalLevelSteps(const ProvisionalLevel& level, double stepDb);
 
 } // namespace quenbrook
