@@ -4,6 +4,7 @@
 #   batch of every song at the default job count, --loudness -16 (the default) against --loudness off
 #   the longest song at -j1, the same two ways
 #   peak RSS of the converter at -j1 on the longest song, both ways (the spool's share of memory)
+#   the peer: "fluidsynth | lame", two songs at a time, on the same songs and SoundFont
 #   integrated loudness and true peak of every decoded MP3, both ways: min, median, max
 # Usage: bench/loudness_cost.sh [build-dir] [song.mid...]   (default: the eight bench/compose_bench_songs.py songs)
 set -euo pipefail
@@ -55,6 +56,8 @@ for round in $(seq "$rounds"); do
         convert "batch_$way" "$work/$way" --loudness "$loudness" "${songs[@]}"
         convert "one_$way" "$work/one" -j1 --loudness "$loudness" "$longest"
     done
+    rm -rf "$work/peer" && mkdir -p "$work/peer"
+    echo "peer $(measure "$root/bench/peer_pipelines.sh" fs_lame 2 "$font" /dev/null "$work/peer" "${songs[@]}")" >>"$work/results"
 done
 for way in on off; do
     loudness=-16
@@ -64,11 +67,12 @@ done
 
 echo
 echo "Medians of $rounds interleaved rounds (wall s / CPU s):"
-for name in batch_on batch_off one_on one_off; do
+for name in batch_on batch_off one_on one_off peer; do
     printf '  %-10s %8.2f s %8.2f CPU s\n' "$name" "$(median "$name" 1)" "$(median "$name" 2)"
 done
-echo "  batch, default -j: on/off = $(ratio "$(median batch_on 1)" "$(median batch_off 1)")  (target <= 1.10)"
-echo "  one song, -j1:     on/off = $(ratio "$(median one_on 1)" "$(median one_off 1)")  (target <= 1.25)"
+echo "  batch, default -j: on/off = $(ratio "$(median batch_on 1)" "$(median batch_off 1)")  (target <= 1.05)"
+echo "  one song, -j1:     on/off = $(ratio "$(median one_on 1)" "$(median one_off 1)")  (target <= 1.10)"
+echo "  batch, default -j: on/peer = $(ratio "$(median batch_on 1)" "$(median peer 1)")  (fluidsynth | lame, two at a time; target <= 0.90)"
 on_rss=$(median rss_on 3)
 off_rss=$(median rss_off 3)
 echo "  peak RSS, -j1, longest song: on $((on_rss / 1024)) MiB, off $((off_rss / 1024)) MiB, +$(((on_rss - off_rss) / 1024)) MiB  (target <= +16 MiB)"
