@@ -438,6 +438,7 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         // and its encoder is not waited for: what it wrote is not kept.
         finished = finisher != nullptr && finisher->Phase() == LevelPhase::Final;
         if (!finished) {
+            result_.encoderDiedOfSignal = decoding.encoder->DiedOfSignal();
             decoding.encoder->Abandon();
             if (result_.error.empty() && finisher != nullptr)
                 result_.error = finisher->Error();

@@ -38,7 +38,8 @@ struct SongResult
     std::optional<ReplayGain> replayGain;  // what the MP3 was (or, deferred, will be) tagged with
     std::optional<SongLevel> written;      // the MP3 as written: its loudness blocks and its decoded peak
     std::optional<DeferredTag> deferredTag;
-    double encoderCpuSeconds = 0; // the encoder process's user and system time
+    double encoderCpuSeconds = 0;     // the encoder process's user and system time
+    bool encoderDiedOfSignal = false; // it did not convert because its encoder was ended by a signal
 };
 
 } // namespace quenbrook

@@ -619,6 +619,27 @@ TEST(ConvertCliStopTest, SecondSignalWhileMakingASongLeavesNoHiddenFile)
     EXPECT_EQ(HiddenFilesIn(dir.Path()), std::vector<std::string>());
 }
 
+// A job manager ends a task by signalling every process of it, so the encoder dies of the very SIGTERM that
+// stops the converter (here the encoder sends it to both). That song was stopped, not failed: the report says
+// "cancelled" and the exit status is a stop's.
+TEST(ConvertCliStopTest, EncoderEndedByTheSameStopIsCancelledNotFailed)
+{
+    TempDir dir;
+    Write(dir / "song.mid", Song);
+    fs::create_directories(dir / "bin");
+    fs::create_directories(dir / "out");
+    std::ofstream(dir / "bin/lame") << "#!/bin/sh\nkill -TERM $PPID $$\n";
+    fs::permissions(dir / "bin/lame", fs::perms::owner_all);
+    const ProcessResult result =
+        RunProcess({"/usr/bin/env", "PATH=" + (dir / "bin") + ":" + std::getenv("PATH"), Converter, "-j1",
+                    "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "--loudness", "off", "--report", "-", "-o",
+                    dir / "out", dir / "song.mid"});
+    EXPECT_EQ(result.exitCode, 143) << result.err;
+    EXPECT_NE(result.out.find("\"status\":\"cancelled\""), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("failed"), std::string::npos) << result.out;
+    EXPECT_NE(result.err.find(" 0 failed"), std::string::npos) << result.err;
+}
+
 // Ctrl-C the moment the song is published under its name: that song has converted, so the list of what was
 // not converted names only the songs after it, and with none there is no list at all.
 struct LateInterruption

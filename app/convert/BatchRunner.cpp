@@ -143,8 +143,10 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
         std::snprintf(limit, sizeof limit, "%g", options_.timeoutSeconds);
         job.error = std::string("took longer than ") + limit + " s (--timeout)";
     }
-    // A song cut short by a cancel has no fault of its own: it is unfinished, not failed.
-    const bool interrupted = !converted && cancelApplied && !timedOut;
+    // A song cut short by a cancel has no fault of its own: it is unfinished, not failed. So is one whose
+    // encoder a job manager ended by the same stop that reached us (it signals every process of a task).
+    const bool interrupted =
+        !converted && !timedOut && (cancelApplied || (Cancelled() && engine.Result().encoderDiedOfSignal));
     if (!converted && !interrupted && job.error.empty()) {
         job.error = SongFailureReason(job.source, engine.Result().error);
     }

@@ -393,6 +393,16 @@ void EncoderProcess::Reap(bool block)
     }
 }
 
+bool EncoderProcess::DiedOfSignal()
+{
+    for (int waited = 0; !exited_ && pid_ > 0 && waited < 50; ++waited) {
+        Reap(false);
+        if (!exited_)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return exited_ && WIFSIGNALED(status_);
+}
+
 std::string EncoderProcess::ExitDescription() const
 {
     std::string description;

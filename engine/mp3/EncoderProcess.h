@@ -52,6 +52,9 @@ class EncoderProcess
     std::optional<bool> FinishStep(bool complete);
     // Ends the encoder at once, for output nobody will keep (a cancel).
     void Abandon();
+    // True when the encoder has ended by a signal (asked before Abandon, whose kill would count): a job
+    // manager stopping a whole process tree. Waits a moment for a process whose pipe has just closed.
+    bool DiedOfSignal();
     const std::string& Error() const { return error_; }
     // The processor time the encoder used (user and system), known once it has exited; 0 before.
     double CpuSeconds() const { return cpuSeconds_; }
