@@ -45,8 +45,8 @@ class TMainForm : public QWidget, public TMainFormLayout
     // The user's settings as they stand; ApplySettings stores new ones and restarts the engine with them.
     const TUserSettings& Settings() const { return Host.Settings(); }
     void ApplySettings(const TUserSettings& settings);
-    // The SoundFont is loaded in the background once the window is idle, and waited for by the Convert
-    // command.
+    // Whether the SoundFont is in: it loads in the background once the window is idle, and Convert waits
+    // for it.
     bool SoundFontLoaded() const { return Host.SoundFontLoaded(); }
     // Removes one list item; the index of listed paths follows.
     void DeleteItem(int index);
