@@ -1,9 +1,7 @@
 #include "MainForm.h"
 
-#include "AppFont.h"
 #include "ApplicationTitle.h"
 #include "BatchDetails.h"
-#include "ConvertFile.h"
 #include "DialogOwner.h"
 #include "EditState.h"
 #include "EnterPressesButton.h"
@@ -28,14 +26,10 @@
 #include "WindowAccessibility.h"
 
 #include <QAction>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
-#include <QEventLoop>
 #include <QFileInfo>
-#include <QFrame>
-#include <QGroupBox>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -77,9 +71,8 @@ TMainForm::TMainForm(const QStringList& commandLine, QWidget* parent)
 {
     SetMainWindow(this);
     RegisterWindowAccessibility();
-    CreateComponents();
+    Build(*this);
     ConnectHandlers();
-    SetTabOrder();
     LetEnterPressButtons(this);
     // Placed before creation runs, so that an error box during creation is centred where the window
     // will appear; the first showing centres it again with its frame.
@@ -103,120 +96,6 @@ TMainForm::CreationStepObserver& TMainForm::CreationStepHook()
 {
     static CreationStepObserver hook;
     return hook;
-}
-
-void TMainForm::CreateComponents()
-{
-    LoadApplicationFonts();
-    setFont(DesignFont());
-    setWindowTitle(QStringLiteral("MainForm"));
-    setWindowIcon(ApplicationIcon());
-    setFixedSize(442, 416);
-
-    lblFilesToConvert = new QLabel(tr(" files to convert:"), this);
-    lblFilesToConvert->setGeometry(8, 72, 79, 13);
-
-    lstFilesToConvert = new QTreeWidget(this);
-    lstFilesToConvert->setGeometry(8, 91, 329, 217);
-    lstFilesToConvert->setColumnCount(2);
-    lstFilesToConvert->setHeaderLabels({tr("Name"), tr("Location")});
-    lstFilesToConvert->setColumnWidth(0, 170);
-    lstFilesToConvert->setColumnWidth(1, 140);
-    lstFilesToConvert->header()->setStretchLastSection(false);
-    lstFilesToConvert->setRootIsDecorated(false);
-    lstFilesToConvert->setItemsExpandable(false);
-    lstFilesToConvert->setUniformRowHeights(true);
-    lstFilesToConvert->setIconSize(QSize(ImageList.Width(), ImageList.Height()));
-    lstFilesToConvert->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    lstFilesToConvert->setSelectionBehavior(QAbstractItemView::SelectRows);
-    lstFilesToConvert->setAllColumnsShowFocus(true);
-    lstFilesToConvert->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lstFilesToConvert->setContextMenuPolicy(Qt::CustomContextMenu);
-    lstFilesToConvert->setAcceptDrops(false);
-    // A long name keeps its start and its extension; the tooltip has the whole path.
-    lstFilesToConvert->setTextElideMode(Qt::ElideMiddle);
-    lstFilesToConvert->setAccessibleName(tr("%1 files to convert").arg(FromUtf8(SourceFormatLabel)));
-
-    btnConvert = new TImageButton(tr("Convert to "), this);
-    btnConvert->setGeometry(321, 381, 112, 25);
-    btnConvert->setIcon(ImageList.Icon(imgConvert));
-    btnConvert->setEnabled(false);
-
-    btnAddFiles = new TImageButton(tr("Add..."), this);
-    btnAddFiles->setGeometry(343, 91, 90, 25);
-    btnAddFiles->setIcon(ImageList.Icon(imgAdd));
-
-    btnRemove = new TImageButton(tr("Remove"), this);
-    btnRemove->setGeometry(343, 122, 90, 25);
-    btnRemove->setIcon(ImageList.Icon(imgRemove));
-    btnRemove->setEnabled(false);
-
-    // The note reads as part of the empty list: in front of it, in the list's own colour.
-    lblAddFiles = new QLabel(tr("Please add the files you want to convert"), this);
-    lblAddFiles->setGeometry(24, 194, 297, 23);
-    lblAddFiles->setAlignment(Qt::AlignCenter);
-    lblAddFiles->setAutoFillBackground(true);
-    QPalette notePalette = lblAddFiles->palette();
-    notePalette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Base));
-    lblAddFiles->setPalette(notePalette);
-    lblAddFiles->setFocusPolicy(Qt::NoFocus);
-    lblAddFiles->raise();
-
-    PopupMenu = new QMenu(this);
-    mniPlay = PopupMenu->addAction(tr("Play"));
-    QFont bold = mniPlay->font();
-    bold.setBold(true);
-    mniPlay->setFont(bold);
-    PopupMenu->setDefaultAction(mniPlay);
-    mniOpenFolder = PopupMenu->addAction(tr("Open Containing Folder"));
-    mniSeparator = PopupMenu->addSeparator();
-    mniRemove = PopupMenu->addAction(tr("Remove"));
-    for (QAction* item : {mniPlay, mniOpenFolder, mniRemove})
-        item->setEnabled(false);
-
-    gbOutputFolder = new QGroupBox(tr("Output folder"), this);
-    gbOutputFolder->setGeometry(8, 314, 425, 61);
-    rbSameFolder = new QRadioButton(tr("Same"), gbOutputFolder);
-    rbSameFolder->setGeometry(12, 24, 56, 17);
-    rbSameFolder->setChecked(true);
-    rbOtherFolder = new QRadioButton(tr("Other:"), gbOutputFolder);
-    rbOtherFolder->setGeometry(71, 24, 55, 17);
-    edOutputFolder = new QLineEdit(gbOutputFolder);
-    edOutputFolder->setGeometry(132, 22, 254, 21);
-    // Files dropped on the edit belong to the list, not into its text.
-    edOutputFolder->setAcceptDrops(false);
-    SetEditEnabled(edOutputFolder, false);
-    btnBrowse = new QPushButton(QStringLiteral("..."), gbOutputFolder);
-    btnBrowse->setGeometry(392, 22, 18, 21);
-    btnBrowse->setEnabled(false);
-    btnBrowse->setAccessibleName(tr("Browse for the output folder"));
-
-    btnAbout = new QPushButton(tr("About"), this);
-    btnAbout->setGeometry(343, 192, 90, 25);
-    btnWebSite = new QPushButton(QString(), this);
-    btnWebSite->setGeometry(343, 161, 90, 25);
-    btnAdvanced = new TImageButton(tr("Settings..."), this);
-    // In the free space of the right-hand column, under About; the web-site button keeps its place.
-    btnAdvanced->setGeometry(343, 223, 90, 25);
-    btnAdvanced->setIcon(ImageList.Icon(imgSettings));
-
-    pnlGetProfessionalVersion = new QFrame(this);
-    pnlGetProfessionalVersion->setGeometry(8, 8, 425, 56);
-    pnlGetProfessionalVersion->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    pnlGetProfessionalVersion->setLineWidth(1);
-    pnlGetProfessionalVersion->setAutoFillBackground(true);
-    QPalette bannerPalette = pnlGetProfessionalVersion->palette();
-    bannerPalette.setColor(QPalette::Window, BannerColour());
-    pnlGetProfessionalVersion->setPalette(bannerPalette);
-    imgGetProfessionalVersion = new QLabel(pnlGetProfessionalVersion);
-    imgGetProfessionalVersion->setGeometry(1, 1, 423, 54);
-    imgGetProfessionalVersion->setAlignment(Qt::AlignCenter);
-    imgGetProfessionalVersion->setScaledContents(false);
-    imgGetProfessionalVersion->setPixmap(BannerPixmap(devicePixelRatioF()));
-    imgGetProfessionalVersion->setCursor(Qt::PointingHandCursor);
-    imgGetProfessionalVersion->installEventFilter(this);
-    imgGetProfessionalVersion->setAccessibleName(tr("Get the Professional Version"));
-    imgGetProfessionalVersion->setAccessibleDescription(tr("Opens the web page of the professional version"));
 }
 
 void TMainForm::ConnectHandlers()
@@ -247,6 +126,7 @@ void TMainForm::ConnectHandlers()
     lstFilesToConvert->installEventFilter(this);
     lstFilesToConvert->viewport()->installEventFilter(this);
     lblAddFiles->installEventFilter(this);
+    imgGetProfessionalVersion->installEventFilter(this);
     connect(btnAbout, &QPushButton::clicked, this, handle(&TMainForm::btnAboutClick));
     connect(btnWebSite, &QPushButton::clicked, this, handle(&TMainForm::btnWebSiteClick));
     connect(btnAdvanced, &QPushButton::clicked, this, handle(&TMainForm::btnAdvancedClick));
@@ -257,21 +137,6 @@ void TMainForm::ConnectHandlers()
                 RunHandler([this] { rbOutputFolderClick(); });
         });
     }
-}
-
-void TMainForm::SetTabOrder()
-{
-    // Settings... comes where it stands, after About.
-    const QList<QWidget*> order = {btnAddFiles, btnRemove,    btnWebSite,       btnAbout,
-                                   btnAdvanced, rbSameFolder, rbOtherFolder,    edOutputFolder,
-                                   btnBrowse,   btnConvert,   lstFilesToConvert};
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    // The first tab stop has the focus when the window opens.
-    btnAddFiles->setFocus();
-    gbOutputFolder->setFocusPolicy(Qt::NoFocus);
-    pnlGetProfessionalVersion->setFocusPolicy(Qt::NoFocus);
-    imgGetProfessionalVersion->setFocusPolicy(Qt::NoFocus);
 }
 
 void TMainForm::Step(const QString& name)
@@ -298,8 +163,7 @@ void TMainForm::FormCreate()
     AppPath = QString::fromStdString(
         ExtractFilePath(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString()));
     Step(QStringLiteral("EngineStart"));
-    Preferences = ReadUserSettings(RegistryKey);
-    StartEngine(AudioEngineInstance, Preferences, AppPath.toStdString());
+    Host.Start(ReadUserSettings(RegistryKey), AppPath);
     Step(QStringLiteral("WebSiteCaption"));
     btnWebSite->setText(tr("More Kestrava"));
     Step(QStringLiteral("OutputFolder"));
@@ -319,8 +183,7 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormDestroy()
 {
-    Loader.Wait();
-    AudioEngineInstance.Shutdown();
+    Host.Shutdown();
     SaveUseCount();
     if (FirstRunOffer && UseCount == 1)
         OpenExitWebPage();
@@ -342,38 +205,6 @@ void TMainForm::OpenExitWebPage()
 {
     // After an accepted offer the user has seen the edition's page; otherwise it is shown now.
     OpenWithShell(Tag == 2 ? HomePageUrl() : ProEditionUrl());
-}
-
-ConversionEngine& TMainForm::CurrentEngine()
-{
-    return ConversionEngineOverride ? *ConversionEngineOverride : AudioEngineInstance;
-}
-
-const ConversionEngine& TMainForm::CurrentEngine() const
-{
-    if (ConversionEngineOverride != nullptr)
-        return *ConversionEngineOverride;
-    return AudioEngineInstance;
-}
-
-bool TMainForm::ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc,
-                            int DestinationFd)
-{
-    return quenbrook::ConvertFile(CurrentEngine(), Source.toStdString(), Destination.toStdString(),
-                                  ProgressProc, EncoderOptionsFor(Preferences), DestinationFd);
-}
-
-QString TMainForm::LastConversionError() const
-{
-    return QString::fromStdString(CurrentEngine().LastError());
-}
-
-QStringList TMainForm::LastConversionWarnings() const
-{
-    QStringList warnings;
-    for (const std::string& warning : CurrentEngine().Warnings())
-        warnings << QString::fromStdString(warning);
-    return warnings;
 }
 
 void TMainForm::UpdateControlsOnListChange()
@@ -507,7 +338,7 @@ void TMainForm::showEvent(QShowEvent* event)
             move(frame.topLeft());
         }
         // Once the window has painted and nothing else waits, the SoundFont is loaded behind it.
-        QTimer::singleShot(0, this, [this] { LoadSoundFontInBackground(); });
+        QTimer::singleShot(0, this, [this] { Host.LoadSoundFontInBackground(); });
     }
     RunHandler([this] { FormShow(); });
 }
@@ -785,7 +616,7 @@ void TMainForm::btnBrowseClick()
 
 void TMainForm::btnAdvancedClick()
 {
-    TSettingsForm form(this, Preferences, AppPath);
+    TSettingsForm form(this, Settings(), AppPath);
     if (form.exec() == QDialog::Accepted)
         ApplySettings(form.Chosen());
 }
@@ -794,39 +625,8 @@ void TMainForm::ApplySettings(const TUserSettings& settings)
 {
     // Stored first: when that fails, nothing has changed.
     WriteUserSettings(RegistryKey, settings);
-    const bool engineChanged =
-        settings.SoundFont != Preferences.SoundFont || settings.EvenLoudness != Preferences.EvenLoudness ||
-        settings.LoudnessTargetLufs != Preferences.LoudnessTargetLufs ||
-        settings.Loops != Preferences.Loops || settings.FadeSeconds != Preferences.FadeSeconds;
-    Preferences = settings;
-    if (!engineChanged || !AudioEngineInstance.IsStarted())
-        return;
-    Loader.Forget();
-    StartEngine(AudioEngineInstance, Preferences, AppPath.toStdString());
-    if (isVisible())
-        QTimer::singleShot(0, this, [this] { LoadSoundFontInBackground(); });
-}
-
-void TMainForm::LoadSoundFontInBackground()
-{
-    if (AudioEngineInstance.IsStarted())
-        Loader.Start(AudioEngineInstance);
-}
-
-void TMainForm::WaitForSoundFont()
-{
-    LoadSoundFontInBackground();
-    if (!Loader.Finished()) {
-        QEventLoop loop;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, &loop, [this, &loop] {
-            if (Loader.Finished())
-                loop.quit();
-        });
-        poll.start(20);
-        loop.exec();
-    }
-    Loader.Wait();
+    if (Host.ApplySettings(settings) && isVisible())
+        QTimer::singleShot(0, this, [this] { Host.LoadSoundFontInBackground(); });
 }
 
 void TMainForm::OfferSoundFont(const QString& path)
@@ -840,7 +640,7 @@ void TMainForm::OfferSoundFont(const QString& path)
         throw TError(tr("%1 cannot be used, the SoundFont stays as it was: %2")
                          .arg(QFileInfo(path).fileName(), error.Message()));
     }
-    TUserSettings settings = Preferences;
+    TUserSettings settings = Settings();
     settings.SoundFont = path;
     ApplySettings(settings);
 }

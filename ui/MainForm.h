@@ -1,10 +1,8 @@
 #pragma once
 
-#include "AudioEngine.h"
-#include "ImageList.h"
+#include "EngineHost.h"
+#include "MainFormLayout.h"
 #include "OpenDialog.h"
-#include "ProgressProc.h"
-#include "SoundFontLoader.h"
 #include "UserSettings.h"
 
 #include <QPersistentModelIndex>
@@ -15,24 +13,14 @@
 #include <cstdint>
 #include <functional>
 
-class QAction;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QRadioButton;
-class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace quenbrook {
 
-class TImageButton;
-
 // The program's main window: the list of files to convert, the output-folder choice and the links to
-// the maker. Its creation and destruction run the program's start-up and shutdown steps.
-class TMainForm : public QWidget
+// the maker. Its creation and destruction run the program's start-up and shutdown steps. Its controls are
+// laid out by TMainFormLayout; the engine it converts with is kept by a TEngineHost.
+class TMainForm : public QWidget, public TMainFormLayout
 {
     Q_OBJECT
 
@@ -43,54 +31,23 @@ class TMainForm : public QWidget
     explicit TMainForm(const QStringList& commandLine, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Components, in the order of the window's design.
-    QTreeWidget* lstFilesToConvert;
-    QLabel* lblFilesToConvert;
-    TImageButton* btnConvert;
-    TImageButton* btnAddFiles;
-    TImageButton* btnRemove;
     TOpenDialog OpenDialog;
-    TImageList ImageList;
-    QLabel* lblAddFiles;
-    QMenu* PopupMenu;
-    QAction* mniRemove;
-    QAction* mniPlay;
-    QAction* mniOpenFolder;
-    QAction* mniSeparator;
-    QGroupBox* gbOutputFolder;
-    QRadioButton* rbSameFolder;
-    QRadioButton* rbOtherFolder;
-    QLineEdit* edOutputFolder;
-    QPushButton* btnBrowse;
-    QPushButton* btnAbout;
-    QPushButton* btnWebSite;
-    TImageButton* btnAdvanced;
-    QFrame* pnlGetProfessionalVersion;
-    QLabel* imgGetProfessionalVersion;
 
     // The first-run offer in this run: 0 not answered, 1 declined, 2 accepted.
     int Tag = 0;
 
-    // Converts one MIDI file into one MP3 file with the started audio engine; false when it failed.
-    // DestinationFd: the claimed destination, open; the encoder writes through it rather than by name.
-    bool ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc,
-                     int DestinationFd = -1);
-    // Why the last ConvertFile failed, as the engine tells it; empty when the engine gave no reason.
-    QString LastConversionError() const;
-    // What the engine had to say about the last song although it converted.
-    QStringList LastConversionWarnings() const;
-    // The engine ConvertFile uses; null (the default) is the started audio engine. Lets tests script one.
-    void SetConversionEngine(ConversionEngine* engine) { ConversionEngineOverride = engine; }
+    // The engine the batch converts with, its SoundFont and what it said about the last song.
+    TEngineHost& EngineHost() { return Host; }
+    // The engine the conversions use; null (the default) is the started audio engine. Lets tests script one.
+    void SetConversionEngine(ConversionEngine* engine) { Host.SetConversionEngine(engine); }
     // Puts the empty-list note and the Convert button in step with the list's content.
     void UpdateControlsOnListChange();
     // The user's settings as they stand; ApplySettings stores new ones and restarts the engine with them.
-    const TUserSettings& Settings() const { return Preferences; }
+    const TUserSettings& Settings() const { return Host.Settings(); }
     void ApplySettings(const TUserSettings& settings);
-    // Loads the SoundFont in the background unless that has begun already; WaitForSoundFont keeps the
-    // windows responsive until it is loaded. Called once the window is idle, and by the Convert command.
-    void LoadSoundFontInBackground();
-    void WaitForSoundFont();
-    bool SoundFontLoaded() const { return Loader.Finished(); }
+    // Whether the SoundFont is in: it loads in the background once the window is idle, and Convert waits
+    // for it.
+    bool SoundFontLoaded() const { return Host.SoundFontLoaded(); }
     // Removes one list item; the index of listed paths follows.
     void DeleteItem(int index);
 
@@ -122,7 +79,7 @@ class TMainForm : public QWidget
     std::int32_t GetUseCount() const { return UseCount; }
     QString GetAppPath() const { return AppPath; }
     QString GetRegistryKey() const { return RegistryKey; }
-    const AudioEngine& Engine() const { return AudioEngineInstance; }
+    const AudioEngine& Engine() const { return Host.Engine(); }
 
     // Called with the name of each creation step just before it runs; a step that throws here fails.
     // Lets tests watch the order of creation and make a step fail.
@@ -138,9 +95,7 @@ class TMainForm : public QWidget
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void CreateComponents();
     void ConnectHandlers();
-    void SetTabOrder();
     void Step(const QString& name);
     // Lists one song; when it cannot be opened, lists nothing and says why.
     QString AddFile(const QString& path);
@@ -168,18 +123,12 @@ class TMainForm : public QWidget
     QStringList DroppedPaths(const QDropEvent* event) const;
     void ForgetRows(int first, int last);
     QTreeWidgetItem* FirstSelectedItem() const;
-    ConversionEngine& CurrentEngine();
-    const ConversionEngine& CurrentEngine() const;
 
     QString AppPath;
     QString RegistryKey;
     std::int32_t UseCount = 0;
     bool UseCountStoredAsText = false;
-    AudioEngine AudioEngineInstance;
-    TUserSettings Preferences;
-    // Declared after the engine, so that a running load ends before the engine goes.
-    TSoundFontLoader Loader;
-    ConversionEngine* ConversionEngineOverride = nullptr;
+    TEngineHost Host;
     QStringList CommandLine;
     // The lower-cased full paths of the listed items, so that a duplicate is found without a scan.
     QSet<QString> ListedPaths;

@@ -201,20 +201,22 @@ void TProgressForm::FormActivate()
     // SoundFont finishes loading behind it.
     QCoreApplication::processEvents();
     repaint();
-    Owner.LoadSoundFontInBackground();
-    if (!Owner.SoundFontLoaded()) {
+    TEngineHost& host = Owner.EngineHost();
+    host.LoadSoundFontInBackground();
+    if (!host.SoundFontLoaded()) {
         lblCurFile->SetElidedText(tr("Loading the SoundFont..."), QString());
         SetMarquee(pbCurFile, true);
-        Owner.WaitForSoundFont();
+        host.WaitForSoundFont();
         SetMarquee(pbCurFile, false);
     }
-    Owner.WaitForSoundFont();
+    host.WaitForSoundFont();
     RunBatch();
 }
 
 void TProgressForm::RunBatch()
 {
     QTreeWidget* list = Owner.lstFilesToConvert;
+    TEngineHost& host = Owner.EngineHost();
 
     ProcessedFilesSize = 0;
     std::int64_t totalSize = 0;
@@ -245,8 +247,8 @@ void TProgressForm::RunBatch()
         // A long name gives way in its middle; the counter after it stays in sight.
         lblCurFile->SetElidedText(caption, tr(" (%1 of %2):").arg(counter).arg(total));
 
-        if (!claim.path.empty() && Owner.ConvertFile(source, destination, UpdateProgress, claim.file.Get())) {
-            if (const QStringList warnings = Owner.LastConversionWarnings(); !warnings.isEmpty())
+        if (!claim.path.empty() && host.ConvertFile(source, destination, UpdateProgress, claim.file.Get())) {
+            if (const QStringList& warnings = host.LastConversionWarnings(); !warnings.isEmpty())
                 Warned.append({source, warnings});
             Owner.DeleteItem(index);
             Owner.UpdateControlsOnListChange();
@@ -256,7 +258,7 @@ void TProgressForm::RunBatch()
             SetItemImageIndex(failed, imgFailed);
             SetItemFailure(failed, FailureReason(source, QString::fromStdString(candidate),
                                                  claim.path.empty() ? QString::fromStdString(claim.error)
-                                                                    : Owner.LastConversionError(),
+                                                                    : host.LastConversionError(),
                                                  Cancel));
             ++index;
         }
