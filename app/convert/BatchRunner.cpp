@@ -116,10 +116,14 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
             std::lock_guard guard(lock_);
             album->songs.push_back(Albums::Song{std::move(*tag), engine.LastOutputLevel()});
         }
-        job.warnings = engine.Warnings();
+        // After what the search for a finished MP3 passed over, if anything.
+        const std::vector<std::string> warnings = engine.Warnings();
+        job.warnings.insert(job.warnings.end(), warnings.begin(), warnings.end());
         if (const auto& loudness = engine.LastFinished().loudness; converted && loudness) {
             job.loudnessLufs = loudness->integratedLufs;
-            job.samplePeak = loudness->samplePeak;
+            // The peak a player meets is the decoded MP3's, as in the ReplayGain tag; encoding moves it.
+            const auto replayGain = engine.LastReplayGain();
+            job.samplePeak = replayGain ? replayGain->trackPeak : loudness->samplePeak;
         }
     }
     deadline.reset();
