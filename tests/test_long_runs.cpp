@@ -803,9 +803,10 @@ TEST_P(KillAndResumeTest, ResumeConvertsWhatWasMissingAndEndsWithTheSameMp3s)
     fs::create_directories(dir / "out");
     ASSERT_EQ(Convert({"-q", "-o", "whole", "in"}, dir.Path()).exitCode, 0);
 
-    // A lame that says when it has written a song, then lingers, so that the run is killed in between.
-    Write(dir / "bin/lame", "#!/bin/sh\n/usr/bin/lame \"$@\"\nstatus=$?\ntouch " + (dir / "encoded") +
-                                "\nsleep 2\nexit $status\n");
+    // A lame that says when it has written a song, then lingers, so that the run is killed in between. It
+    // lets go of the song's file (its descriptor 3) first: a lingering holder keeps the file's lock.
+    Write(dir / "bin/lame", "#!/bin/sh\n/usr/bin/lame \"$@\"\nstatus=$?\nexec 3>&-\ntouch " +
+                                (dir / "encoded") + "\nsleep 2\nexit $status\n");
     fs::permissions(dir / "bin/lame", fs::perms::owner_all);
     const bool beforeLevelStep = GetParam() == KillPoint::BeforeTheLevelStep;
     std::vector<std::string> command{Converter,

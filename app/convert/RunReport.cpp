@@ -100,13 +100,14 @@ RunReport::RunReport(const std::string& path, std::string soundFont) : soundFont
         fd_ = STDOUT_FILENO;
         return;
     }
-    fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd_ < 0)
         throw std::runtime_error(
             UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "cannot open the report \"%1\": %2"),
                      {path, std::strerror(errno)}));
     ownsFd_ = true;
-    // A run cut off by a full disk may have left half a line: this run's lines start on a line of their own.
+    // A run cut off by a full disk may have left half a line: this run's lines start on a line of their own
+    // (read and write, to see that last byte).
     struct stat info
     {
     };
