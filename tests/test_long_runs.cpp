@@ -787,6 +787,11 @@ TEST(SameBytesTest, RerunsInAnotherOrderAndWithOtherJobsGiveTheSameFiles)
 // has ended, before its level is set (a level step or another encoding) and it is tagged.
 enum class KillPoint { HalfTheBatch, BeforeTheLevelStep };
 
+std::ostream& operator<<(std::ostream& out, KillPoint point)
+{
+    return out << (point == KillPoint::HalfTheBatch ? "HalfTheBatch" : "BeforeTheLevelStep");
+}
+
 class KillAndResumeTest : public testing::TestWithParam<KillPoint>
 {
 };
@@ -882,10 +887,7 @@ TEST_P(KillAndResumeTest, ResumeConvertsWhatWasMissingAndEndsWithTheSameMp3s)
 
 INSTANTIATE_TEST_SUITE_P(Table, KillAndResumeTest,
                          testing::Values(KillPoint::HalfTheBatch, KillPoint::BeforeTheLevelStep),
-                         [](const auto& info) {
-                             return info.param == KillPoint::HalfTheBatch ? "HalfTheBatch"
-                                                                          : "BeforeTheLevelStep";
-                         });
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 // --- The GNU parallel recipe --------------------------------------------------------------------------
 
