@@ -8,6 +8,7 @@
 #include "SongPreparation.h"
 #include "SoundFontLookup.h"
 #include "SoundFontSynth.h"
+#include "SourceIdentity.h"
 #include "SyncedLyrics.h"
 #include "WavHeader.h"
 
@@ -144,7 +145,8 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
     if (!EnsureSynth())
         return 0;
     try {
-        auto [song, silenceLimitFrames] = PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
+        auto [song, silenceLimitFrames, contentHash] =
+            PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
         ChooseOverlays(source, song);
         result_.warnings = song.warnings;
         const StreamHandle handle = nextHandle_++;
@@ -152,7 +154,11 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
             nextHandle_ = 1;
         std::optional<PendingTag> tag;
         if (settings_.writeTags || settings_.writeLrc) {
-            tag = PendingTag{CollectSongTags(song.texts, source, DecodingStream::SampleRate), {}, {}};
+            tag = PendingTag{CollectSongTags(song.texts, source, DecodingStream::SampleRate),
+                             {},
+                             {},
+                             source,
+                             std::move(contentHash)};
             AddRmidInfo(tag->tags, song.rmidInfo);
             tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
         }
@@ -218,7 +224,8 @@ std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
     if (!EnsureSynth())
         return std::nullopt;
     try {
-        auto [song, silenceLimitFrames] = PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
+        auto [song, silenceLimitFrames, contentHash] =
+            PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
         ChooseOverlays(source, song);
         // The song's own SoundFonts are let go on every way out, as after a stream.
         struct OverlayRelease
@@ -283,6 +290,9 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     const auto tag = pendingTags_.find(stream);
     if (tag != pendingTags_.end()) {
         tag->second.destination = encoder.destination;
+        // The path is the one from the MP3's own folder, known only now.
+        tag->second.tags.sourceIdentity =
+            SourceMarkValue(tag->second.contentHash, SourcePathFrom(tag->second.source, encoder.destination));
         struct stat info
         {
         };

@@ -123,6 +123,8 @@ class AudioEngine final : public ConversionEngine
         SongTags tags;
         std::string destination;
         std::optional<FileIdentity> file; // the file the encoder wrote, when it was handed over open
+        std::string source;
+        std::string contentHash; // of the bytes the song was read from
     };
 
     AudioEngineSettings settings_;

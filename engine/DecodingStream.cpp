@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 namespace quenbrook {
@@ -15,26 +16,78 @@ namespace {
 
 constexpr float LimiterCeiling = 0.8912509f; // -1 dBFS
 
+bool IsNoteOn(const MidiEvent& event)
+{
+    return (event.status & 0xF0) == 0x90 && event.data2 > 0;
+}
+
+bool FixedEnd(const MidiSong& song)
+{
+    return song.fadeOut && song.fadeOut->end <= song.endSample;
+}
+
 } // namespace
+
+// A song brought to a target loudness is kept whole until its gain is known (AudioSpool); one longer than
+// the spool may hold is refused before anything is rendered, rather than after hours of rendering.
+void DecodingStream::RequireSpoolRoom(std::int64_t frames) const
+{
+    if (frames * AudioSpool::BytesPerFrame <= AudioSpool::MostBytes)
+        return;
+    char target[32];
+    std::snprintf(target, sizeof target, "%g", *targetLufs_);
+    throw std::runtime_error("the song would last up to " + DurationText(frames, SampleRate) +
+                             "; to bring it to " + target +
+                             " LUFS its audio is kept whole until its level is "
+                             "known, and that is allowed up to " +
+                             DurationText(AudioSpool::MostBytes / AudioSpool::BytesPerFrame, SampleRate) +
+                             " (" + std::to_string(AudioSpool::MostBytes >> 20) +
+                             " MiB of temporary space); convert it without loudness levelling "
+                             "(--loudness off), or with fewer loops");
+}
+
+// The stream ends at the first of: the quiet after the song's end, the rest after the last Note On, the
+// cap (WatchTail); and it shortens every silence of over `silenceLimitFrames` between two Note Ons
+// (SkipSilence). The shortest takes every such shortening and the earliest end.
+FrameRange StreamLengthRange(const MidiSong& song, std::int64_t silenceLimitFrames)
+{
+    if (FixedEnd(song))
+        return FrameRange{song.fadeOut->end, song.fadeOut->end};
+    std::int64_t lastNoteOn = 0;
+    std::int64_t shortened = 0;
+    for (const MidiEvent& event : song.events) {
+        if (!IsNoteOn(event))
+            continue;
+        const std::int64_t gap = event.sample - lastNoteOn;
+        if (silenceLimitFrames > 0 && gap > silenceLimitFrames)
+            shortened += gap - silenceLimitFrames;
+        lastNoteOn = event.sample;
+    }
+    const std::int64_t earliestEnd =
+        std::min(std::max(song.endSample, lastNoteOn) + DecodingStream::QuietFramesToEnd,
+                 lastNoteOn + DecodingStream::RestFrames);
+    return FrameRange{std::max<std::int64_t>(0, earliestEnd - shortened),
+                      song.endSample + DecodingStream::TailCapFrames};
+}
 
 DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling)
     : song_(std::move(song)), synth_(synth), targetLufs_(leveling.targetLufs),
       deliverBeside_(leveling.deliverBesideRendering)
 {
     synth_.Reset(song_.ports * 16);
-    const auto lastNoteOn = std::find_if(song_.events.rbegin(), song_.events.rend(), [](const MidiEvent& e) {
-        return (e.status & 0xF0) == 0x90 && e.data2 > 0;
-    });
+    const auto lastNoteOn = std::find_if(song_.events.rbegin(), song_.events.rend(), IsNoteOn);
     if (lastNoteOn != song_.events.rend())
         lastNoteOn_ = lastNoteOn->sample;
-    // A looped song ends where its fade does, never later.
-    if (song_.fadeOut)
+    // A looped song ends where its fade does, never later; one whose music ends inside the fade (the silence
+    // rules brought its end forward) ends as any song does.
+    if (FixedEnd(song_))
         endFrame_ = song_.fadeOut->end;
     if (limit)
         limiter_.emplace(SampleRate, LimiterCeiling);
     if (targetLufs_ || leveling.measureOnly) {
         rendering_ = true;
         if (!leveling.measureOnly) {
+            RequireSpoolRoom(TotalFrames() + LookAhead());
             spool_ = std::make_unique<AudioSpool>();
             if (song_.endSample / 2 >= MinProvisionalFrames)
                 provisionalStart_ = song_.endSample / 2;

@@ -19,6 +19,15 @@ namespace quenbrook {
 
 class SoundFontSynth;
 
+// The shortest and the longest a stream of `song` can be, in frames, before it is rendered: where its sound
+// dies away, and which silences the stream itself shortens, only rendering tells.
+struct FrameRange
+{
+    std::int64_t shortest = 0;
+    std::int64_t longest = 0;
+};
+FrameRange StreamLengthRange(const MidiSong& song, std::int64_t silenceLimitFrames);
+
 // How a stream sets its level: as the synthesizer renders it, to a target loudness, or by a gain known
 // in advance (an album's).
 struct Leveling
@@ -129,6 +138,7 @@ class DecodingStream final : public RenderedSong
     std::int64_t TotalFrames() const { return endFrame_ ? *endFrame_ : song_.endSample + TailCapFrames; }
     std::int64_t LookAhead() const;
     void RenderToSpool(std::int64_t frames);
+    void RequireSpoolRoom(std::int64_t frames) const;
     void FixProvisionalGain();
     std::int64_t Deliverable() const;
     void FinishRendering();

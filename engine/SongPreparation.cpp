@@ -2,17 +2,44 @@
 
 #include "LoopPoints.h"
 #include "SilenceLimits.h"
+#include "SourceIdentity.h"
 
 #include <cmath>
 
 namespace quenbrook {
+namespace {
+
+// Shortening less than this off a looped song is no news.
+constexpr std::int64_t LongSilenceSeconds = 60;
+
+} // namespace
 
 PlayableSong PrepareSong(const std::string& source, const Playback& playback, int sampleRate)
 {
-    PlayableSong playable{ReadMidiFile(source, sampleRate), 0};
-    PlayLoops(playable.song, playback.loops, std::llround(playback.fadeSeconds * sampleRate));
+    const std::vector<std::uint8_t> bytes = ReadMidiBytes(source);
+    PlayableSong playable;
+    try {
+        playable.song = ParseMidi(bytes, sampleRate);
+    } catch (const MidiFileError& error) {
+        throw MidiFileError(source + ": " + error.what());
+    }
+    playable.contentHash = ContentHash(bytes);
+    MidiSong& song = playable.song;
+    const bool looped = PlayLoops(song, playback.loops, std::llround(playback.fadeSeconds * sampleRate));
+    const std::int64_t laidOutEnd = song.endSample;
+    const std::size_t warningsBefore = song.warnings.size();
     const auto limits = SilenceLimits::ForSampleRate(sampleRate, playback.keepSilence);
-    LimitSilence(playable.song, limits, sampleRate);
+    LimitSilence(song, limits, sampleRate);
+    // A loop that is silent, or mostly so, would otherwise repeat its silence for hours: the rules shorten
+    // it in every pass, and one warning says so instead of one for each pass.
+    if (looped && (song.warnings.size() > warningsBefore ||
+                   laidOutEnd - song.endSample >= LongSilenceSeconds * sampleRate)) {
+        song.warnings.resize(warningsBefore);
+        song.warnings.push_back("with its loop repeated the song would last " +
+                                DurationText(laidOutEnd, sampleRate) +
+                                "; its silences are shortened as any song's are, to about " +
+                                DurationText(song.endSample, sampleRate) + " in all");
+    }
     playable.silenceLimitFrames = limits.gapFrames;
     return playable;
 }

@@ -22,6 +22,8 @@ struct PlayableSong
 {
     MidiSong song;
     std::int64_t silenceLimitFrames = 0;
+    // The SHA-256 of the very bytes the song was read from (SourceIdentity.h).
+    std::string contentHash;
 };
 
 // The one way from a file to a song to render, for a conversion, an album's measurement and a length

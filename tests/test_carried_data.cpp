@@ -121,15 +121,18 @@ TEST(SyncedLyricsTest, SyltFrameTimesEverySyllableWithinABlock)
     EXPECT_EQ(file.ID3v2Tag()->frameListMap()["USLT"].size(), 1u) << "the unsynchronised lyrics stay";
 }
 
+// The lyrics take the MP3's own name, here a numbered one; the unnumbered lyrics are someone else's.
 TEST(SyncedLyricsTest, LrcFileIsWrittenBesideTheMp3WithoutOverwriting)
 {
     TempDir dir;
     fs::copy_file(Data + "/karaoke.kar", dir / "karaoke.kar");
+    std::ofstream(dir / "karaoke.mp3") << "someone's own song\n";
     std::ofstream(dir / "karaoke.lrc") << "someone's own lyrics\n";
     const auto result = RunProcess({QUENBROOK_BIN_DIR "/quenbrook-convert", "--soundfont",
                                     QUENBROOK_SMALL_SOUNDFONT, "--lrc", "-q", dir / "karaoke.kar"});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(ReadAll(dir / "karaoke.lrc"), "someone's own lyrics\n");
+    EXPECT_GT(fs::file_size(dir / "karaoke(2).mp3"), 1000u);
     EXPECT_EQ(ReadAll(dir / "karaoke(2).lrc"),
               "[00:00.00]Sing a song\n[00:00.75]of the sea\n[00:01.50]Then home\n");
 }

@@ -259,6 +259,66 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{"MissingFileNamedWithReason", {}, {"gone.mid"}, "", 1, {}, {"gone.mp3"}, "", "gone.mid: "}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The lyrics take the MP3's name with ".lrc", numbered or not; a file of that name that holds other text is
+// left as it is, with a warning, and no lyrics go elsewhere.
+struct LrcCase
+{
+    const char* name;
+    std::map<std::string, std::string> existing; // files there before the run
+    std::string mp3;                             // the MP3 the song gets
+    std::string lrc;                             // the lyrics written beside it; empty: none
+    std::string errHas;                          // a warning on standard error
+};
+
+std::ostream& operator<<(std::ostream& out, const LrcCase& lrcCase)
+{
+    return out << lrcCase.name;
+}
+
+class ConvertCliLrcTest : public testing::TestWithParam<LrcCase>
+{
+};
+
+TEST_P(ConvertCliLrcTest, LyricsPairWithTheirMp3)
+{
+    const LrcCase& c = GetParam();
+    TempDir dir;
+    Write(dir / "song.kar", ReadAll(Data + "/karaoke.kar"));
+    for (const auto& [path, content] : c.existing)
+        Write(dir / path, content);
+    const ProcessResult result = Convert({"--lrc", "--loudness", "off", "song.kar"}, dir.Path().string());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    EXPECT_EQ(result.out, "song.kar -> " + c.mp3 + "\n");
+    EXPECT_NE(result.err.find(c.errHas), std::string::npos) << result.err;
+    std::set<std::string> lrcFiles;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        if (entry.path().extension() == ".lrc" && c.existing.count(entry.path().filename().string()) == 0)
+            lrcFiles.insert(entry.path().filename().string());
+    EXPECT_EQ(lrcFiles, c.lrc.empty() ? std::set<std::string>{} : std::set<std::string>{c.lrc});
+    if (!c.lrc.empty()) {
+        EXPECT_EQ(ReadAll(dir / c.lrc).rfind("[00:", 0), 0u);
+    }
+    for (const auto& [path, content] : c.existing)
+        EXPECT_EQ(ReadAll(dir / path), content) << path << " was written over";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ConvertCliLrcTest,
+    testing::Values(
+        LrcCase{"FreeNames", {}, "song.mp3", "song.lrc", ""},
+        LrcCase{"NumberedMp3NumberedLyrics", {{"song.mp3", "someone's"}}, "song(2).mp3", "song(2).lrc", ""},
+        LrcCase{"OldLyricsInTheWayAreLeftAlone",
+                {{"song.lrc", "[00:00.00]old words\n"}},
+                "song.mp3",
+                "",
+                "song.lrc exists and holds something else; it is left alone"},
+        LrcCase{"OldLyricsOfTheNumberedName",
+                {{"song.mp3", "someone's"}, {"song(2).lrc", "[00:00.00]old words\n"}},
+                "song(2).mp3",
+                "",
+                "song(2).lrc exists and holds something else"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The folder walk the window makes too (SongFolderCases.h), a song named after the folder: every song that
 // can be read converts, in the walk's order, and each path that cannot be read fails with its reason.
 class ConvertCliFolderTest : public testing::TestWithParam<songfolder::Case>

@@ -241,6 +241,144 @@ INSTANTIATE_TEST_SUITE_P(
                                {{"a.mid", {"converted", "a(2).mp3"}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --- Resume: whose MP3 it is -------------------------------------------------------------------------
+
+// An MIDI file as another user would change it: another song.
+const std::string OtherSong = ReadAll(Data + "/three/b.mid");
+
+struct SourceCase
+{
+    const char* name;
+    std::map<std::string, std::string> files;   // relative path -> content, before the first run
+    std::vector<std::string> firstRun;          // its arguments, run in the test folder
+    std::map<std::string, std::string> changed; // written between the runs
+    std::vector<std::string> resumeRun;         // the arguments of the run with --skip-existing
+    std::map<std::string, std::pair<std::string, std::string>> expected; // source -> status, destination
+    std::string warning;                                                 // in some line's warnings
+    std::vector<std::string> absent;                                     // gone after the resumed run
+};
+
+std::ostream& operator<<(std::ostream& out, const SourceCase& sourceCase)
+{
+    return out << sourceCase.name;
+}
+
+class SourceResumeTest : public testing::TestWithParam<SourceCase>
+{
+};
+
+// A finished MP3 counts only for the very file, with the very content, it was made from; an MP3 found for
+// a source is left exactly as it was.
+TEST_P(SourceResumeTest, SkipsOnlyTheSourcesOwnMp3)
+{
+    const SourceCase& c = GetParam();
+    TempDir dir;
+    for (const auto& [path, content] : c.files)
+        Write(dir / path, content);
+    fs::create_directories(dir / "out");
+    std::vector<std::string> first{"-j1", "--loudness", "off"};
+    first.insert(first.end(), c.firstRun.begin(), c.firstRun.end());
+    ASSERT_EQ(Convert(first, dir.Path()).exitCode, 0);
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::directory_iterator(dir / "out"))
+        before[entry.path().filename().string()] = ReadAll(entry.path().string());
+    for (const auto& [path, content] : c.changed)
+        Write(dir / path, content);
+
+    std::vector<std::string> resume{"-j1", "--loudness", "off", "--skip-existing", "--report", "-"};
+    resume.insert(resume.end(), c.resumeRun.begin(), c.resumeRun.end());
+    const ProcessResult result = Convert(resume, dir.Path());
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    std::map<std::string, Json> lines;
+    std::string warnings;
+    for (const Json& line : ReportLines(result.out)) {
+        lines[line["source"].get<std::string>()] = line;
+        warnings += line["warnings"].dump();
+    }
+    ASSERT_EQ(lines.size(), c.expected.size()) << result.out;
+    for (const auto& [source, expected] : c.expected) {
+        const Json& line = lines.at(source);
+        EXPECT_EQ(line["status"], expected.first) << source;
+        EXPECT_EQ(line["destination"], "out/" + expected.second) << source;
+        EXPECT_GT(Seconds(DecodeMp3(dir / ("out/" + expected.second))), 2.0) << source;
+        if (expected.first == "skipped") {
+            EXPECT_TRUE(ReadAll(dir / ("out/" + expected.second)) == before.at(expected.second)) << source;
+        }
+    }
+    EXPECT_NE(warnings.find(c.warning), std::string::npos) << warnings;
+    for (const std::string& path : c.absent)
+        EXPECT_FALSE(fs::exists(dir / path)) << path;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SourceResumeTest,
+    testing::Values(
+        // The same song under the same name in two folders: the first one's MP3 is not the second one's.
+        SourceCase{"SameNameInAnotherFolder",
+                   {{"a/x.mid", Song}, {"b/x.mid", Song}},
+                   {"-o", "out", "a/x.mid"},
+                   {},
+                   {"-o", "out", "a/x.mid", "b/x.mid"},
+                   {{"a/x.mid", {"skipped", "x.mp3"}}, {"b/x.mid", {"converted", "x(2).mp3"}}},
+                   "",
+                   {}},
+        // One run gave a/x.mid x.mp3 and b/x.mid x(2).mp3; a resume finds each its own.
+        SourceCase{"TwoSourcesOfOneNameEachFindTheirOwn",
+                   {{"a/x.mid", Song}, {"b/x.mid", Song}},
+                   {"-o", "out", "a/x.mid", "b/x.mid"},
+                   {},
+                   {"-o", "out", "a/x.mid", "b/x.mid"},
+                   {{"a/x.mid", {"skipped", "x.mp3"}}, {"b/x.mid", {"skipped", "x(2).mp3"}}},
+                   "",
+                   {}},
+        SourceCase{
+            "FilesFromAnotherList",
+            {{"a/x.mid", Song}, {"b/x.mid", Song}, {"first", "b/x.mid\n"}, {"second", "a/x.mid\nb/x.mid\n"}},
+            {"-o", "out", "--files-from", "first"},
+            {},
+            {"-o", "out", "--files-from", "second"},
+            {{"a/x.mid", {"converted", "x(2).mp3"}}, {"b/x.mid", {"skipped", "x.mp3"}}},
+            "",
+            {}},
+        // Named directly, however spelt: the identity is the file, not the words naming it.
+        SourceCase{"NamedDirectlyIntoTheOutputFolder",
+                   {{"one/x.mid", Song}, {"two/x.mid", OtherSong}},
+                   {"-o", "out", "one/x.mid"},
+                   {},
+                   {"-o", "out", "two/x.mid", "./two/../one/x.mid"},
+                   {{"two/x.mid", {"converted", "x(2).mp3"}}, {"./two/../one/x.mid", {"skipped", "x.mp3"}}},
+                   "",
+                   {}},
+        SourceCase{"EditedSource",
+                   {{"in/x.mid", Song}},
+                   {"-o", "out", "in"},
+                   {{"in/x.mid", OtherSong}},
+                   {"-o", "out", "in"},
+                   {{"in/x.mid", {"converted", "x(2).mp3"}}},
+                   "out/x.mp3 was made from other content of this file",
+                   {}},
+        // The stream itself shortens the silence after a held piano note has died away: its MP3 is much
+        // shorter than the song's events say, and still the song's.
+        SourceCase{"NoTagsSongTheStreamShortens",
+                   {{"in/held.mid", ReadAll(Data + "/held_gap.mid")}},
+                   {"--no-tags", "-o", "out", "in"},
+                   {},
+                   {"--no-tags", "-o", "out", "in"},
+                   {{"in/held.mid", {"skipped", "held.mp3"}}},
+                   "",
+                   {}},
+        // A run killed while writing a tag copy or a song leaves them hidden; a resume removes them.
+        SourceCase{
+            "LeftoverHiddenFilesRemoved",
+            {{"in/x.mid", Song}},
+            {"-o", "out", "in"},
+            {{"out/.quenbrook-tag-Ab12Cd", "half a tag"}, {"out/.quenbrook-part-Ef34Gh", "half a song"}},
+            {"-o", "out", "in"},
+            {{"in/x.mid", {"skipped", "x.mp3"}}},
+            "",
+            {"out/.quenbrook-tag-Ab12Cd", "out/.quenbrook-part-Ef34Gh"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // --- The report ---------------------------------------------------------------------------------------
 
 std::string FromHex(const std::string& hex)
@@ -292,11 +430,13 @@ TEST(ReportTest, OneLinePerFileWithEveryStatusAndAwkwardNames)
         EXPECT_GT(line["wall_seconds"].get<double>(), 0.0);
         EXPECT_GT(line["cpu_seconds"].get<double>(), 0.0);
         EXPECT_LT(line["loudness_lufs"].get<double>(), 0.0);
-        EXPECT_GT(line["sample_peak"].get<double>(), 0.0);
         const std::string destination = line.contains("destination_hex")
                                             ? FromHex(line["destination_hex"])
                                             : line["destination"].get<std::string>();
-        EXPECT_GT(Seconds(DecodeMp3(dir / destination)), 2.0) << destination;
+        const std::vector<std::int16_t> decoded = DecodeMp3(dir / destination);
+        EXPECT_GT(Seconds(decoded), 2.0) << destination;
+        // The peak a player meets: the decoded MP3's, which encoding moves away from the PCM's.
+        EXPECT_NEAR(line["sample_peak"].get<double>(), PeakOf(decoded) / 32768.0, 2.0 / 32768) << name;
     }
     EXPECT_EQ(bySource.at(quoted)["source"], "in/" + quoted);
     EXPECT_EQ(bySource.at(control)["source"], "in/" + control);
@@ -319,6 +459,21 @@ TEST(ReportTest, OneLinePerFileWithEveryStatusAndAwkwardNames)
     EXPECT_EQ(std::count_if(stdoutLines.begin(), stdoutLines.end(),
                             [](const Json& line) { return line["status"] == "skipped"; }),
               4);
+}
+
+// A run a full disk cut off mid-line: the next run's lines start on a line of their own.
+TEST(ReportTest, LinesAfterACutLineStartOnAFreshLine)
+{
+    TempDir dir;
+    Write(dir / "a.mid", Song);
+    const std::string cut = "{\"earlier\":true}\n{\"source\":\"cut";
+    Write(dir / "r.jsonl", cut);
+    ASSERT_EQ(Convert({"--loudness", "off", "--report", "r.jsonl", "a.mid"}, dir.Path()).exitCode, 0);
+    const std::string text = ReadAll(dir / "r.jsonl");
+    ASSERT_EQ(text.rfind(cut + "\n", 0), 0u) << text;
+    const std::vector<Json> lines = ReportLines(text.substr(cut.size() + 1));
+    ASSERT_EQ(lines.size(), 1u) << text;
+    EXPECT_EQ(lines[0]["status"], "converted");
 }
 
 TEST(ReportTest, StoppedRunReportsTheCutAndTheUnstartedFilesAsCancelled)
@@ -345,6 +500,117 @@ TEST(ReportTest, StoppedRunReportsTheCutAndTheUnstartedFilesAsCancelled)
     EXPECT_EQ(lines.at("later.mid")["status"], "cancelled");
     EXPECT_TRUE(lines.at("later.mid")["destination"].is_null());
 }
+
+// --- Loops --------------------------------------------------------------------------------------------
+
+std::string Vlq(std::uint32_t value)
+{
+    std::string bytes(1, static_cast<char>(value & 0x7F));
+    while (value >>= 7)
+        bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+    return bytes;
+}
+
+std::string SmfOf(const std::string& events)
+{
+    const std::string track = events + std::string("\x00\xFF\x2F\x00", 4);
+    return std::string("MThd\0\0\0\6\0\0\0\1\1\xE0", 14) + "MTrk" +
+           std::string{static_cast<char>(track.size() >> 24), static_cast<char>(track.size() >> 16),
+                       static_cast<char>(track.size() >> 8), static_cast<char>(track.size())} +
+           track;
+}
+
+std::string Marker(std::uint32_t delta, const std::string& text)
+{
+    return Vlq(delta) + "\xFF\x06" + static_cast<char>(text.size()) + text;
+}
+
+// A quarter-second note, then a loop of 14 minutes that holds nothing (at 120 BPM, 960 ticks a second).
+std::string SilentLoopSong()
+{
+    return SmfOf(std::string("\x00\x90\x3C\x50", 4) + Vlq(240) + "\x80\x3C\x40" + Marker(0, "loopStart") +
+                 Marker(840 * 960, "loopEnd"));
+}
+
+// A loop of two minutes with a note on every beat.
+std::string LoopedMusic()
+{
+    std::string events = Marker(0, "loopStart");
+    for (int beat = 0; beat < 240; ++beat)
+        events += Vlq(beat == 0 ? 0 : 240) + "\x90\x3C\x50" + Vlq(240) + "\x80\x3C\x40";
+    return SmfOf(events + Marker(240, "loopEnd"));
+}
+
+struct LoopCase
+{
+    const char* name;
+    std::string song;
+    std::vector<std::string> args;
+    std::string status;
+    double longestSeconds; // of the MP3, when converted
+    std::string says;      // in the line's warnings or reason
+};
+
+std::ostream& operator<<(std::ostream& out, const LoopCase& loopCase)
+{
+    return out << loopCase.name;
+}
+
+class LoopLengthTest : public testing::TestWithParam<LoopCase>
+{
+};
+
+// Laid-out loops follow the silence rules, and a song whose audio could not be kept whole for its level is
+// refused before any of it is rendered.
+TEST_P(LoopLengthTest, LoopsNeverBecomeHoursOfSilence)
+{
+    const LoopCase& c = GetParam();
+    TempDir dir;
+    Write(dir / "song.mid", c.song);
+    std::vector<std::string> args{"-j1", "--report", "-"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    args.push_back("song.mid");
+    const ProcessResult result = Convert(args, dir.Path());
+    const std::vector<Json> lines = ReportLines(result.out);
+    ASSERT_EQ(lines.size(), 1u) << result.out << result.err;
+    EXPECT_EQ(lines[0]["status"], c.status) << result.out;
+    const std::string said = lines[0]["warnings"].dump() + lines[0]["reason"].dump();
+    EXPECT_NE(said.find(c.says), std::string::npos) << said;
+    if (c.status == "converted") {
+        EXPECT_EQ(lines[0]["warnings"].size(), 1u) << said;
+        EXPECT_LT(Seconds(DecodeMp3(dir / "song.mp3")), c.longestSeconds);
+    } else {
+        EXPECT_FALSE(fs::exists(dir / "song.mp3"));
+        EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LoopLengthTest,
+                         testing::Values(LoopCase{"SilentLoopPlayedOnce",
+                                                  SilentLoopSong(),
+                                                  {"--loops", "1", "--loudness", "off"},
+                                                  "converted",
+                                                  10,
+                                                  "with its loop repeated the song would last 28 min"},
+                                         LoopCase{"SilentLoopPlayedAHundredTimes",
+                                                  SilentLoopSong(),
+                                                  {"--loops", "100", "--loudness", "off"},
+                                                  "converted",
+                                                  10,
+                                                  "with its loop repeated the song would last 23 h 34 min"},
+                                         LoopCase{"SilentLoopLevelled",
+                                                  SilentLoopSong(),
+                                                  {"--loops", "100"},
+                                                  "converted",
+                                                  10,
+                                                  "its silences are shortened"},
+                                         LoopCase{"LevelledMusicPastTheSpoolIsRefused",
+                                                  LoopedMusic(),
+                                                  {"--loops", "100"},
+                                                  "failed",
+                                                  0,
+                                                  "(--loudness off), or with fewer loops"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Shards -------------------------------------------------------------------------------------------
 
@@ -517,7 +783,20 @@ TEST(SameBytesTest, RerunsInAnotherOrderAndWithOtherJobsGiveTheSameFiles)
 
 // --- Killed half-way, then resumed --------------------------------------------------------------------
 
-TEST(KillAndResumeTest, ResumeConvertsWhatWasMissingAndEndsWithTheSameMp3s)
+// Where the run is killed: after half the songs are done, or the moment the first song's first encoding
+// has ended, before its level is set (a level step or another encoding) and it is tagged.
+enum class KillPoint { HalfTheBatch, BeforeTheLevelStep };
+
+std::ostream& operator<<(std::ostream& out, KillPoint point)
+{
+    return out << (point == KillPoint::HalfTheBatch ? "HalfTheBatch" : "BeforeTheLevelStep");
+}
+
+class KillAndResumeTest : public testing::TestWithParam<KillPoint>
+{
+};
+
+TEST_P(KillAndResumeTest, ResumeConvertsWhatWasMissingAndEndsWithTheSameMp3s)
 {
     TempDir dir;
     constexpr int Songs = 12;
@@ -529,22 +808,44 @@ TEST(KillAndResumeTest, ResumeConvertsWhatWasMissingAndEndsWithTheSameMp3s)
     fs::create_directories(dir / "out");
     ASSERT_EQ(Convert({"-q", "-o", "whole", "in"}, dir.Path()).exitCode, 0);
 
-    const StartedProcess killed = StartProcess({Converter, "--soundfont", QUENBROOK_SMALL_SOUNDFONT, "-j2",
-                                                "--skip-existing", "--report", "r.jsonl", "-o", "out", "in"},
-                                               dir.Path());
+    // A lame that says when it has written a song, then lingers, so that the run is killed in between. It
+    // lets go of the song's file (its descriptor 3) first: a lingering holder keeps the file's lock.
+    Write(dir / "bin/lame", "#!/bin/sh\n/usr/bin/lame \"$@\"\nstatus=$?\nexec 3>&-\ntouch " +
+                                (dir / "encoded") + "\nsleep 2\nexit $status\n");
+    fs::permissions(dir / "bin/lame", fs::perms::owner_all);
+    const bool beforeLevelStep = GetParam() == KillPoint::BeforeTheLevelStep;
+    std::vector<std::string> command{Converter,
+                                     "--soundfont",
+                                     QUENBROOK_SMALL_SOUNDFONT,
+                                     "-j2",
+                                     "--skip-existing",
+                                     "--report",
+                                     "r.jsonl",
+                                     "-o",
+                                     "out",
+                                     "in"};
+    if (beforeLevelStep)
+        command.insert(command.begin(), {"/usr/bin/env", "PATH=" + (dir / "bin") + ":/usr/bin:/bin"});
+    const StartedProcess killed = StartProcess(command, dir.Path());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     const auto linesWritten = [&] {
         const std::string text = ReadAll(dir / "r.jsonl");
         return std::count(text.begin(), text.end(), '\n');
     };
-    while (linesWritten() < Songs / 2 && std::chrono::steady_clock::now() < deadline)
+    while ((beforeLevelStep ? !fs::exists(dir / "encoded") : linesWritten() < Songs / 2) &&
+           std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     kill(killed.pid, SIGKILL);
     WaitForProcess(killed);
     // The report holds whole lines only.
     const std::string before = ReadAll(dir / "r.jsonl");
-    ASSERT_FALSE(before.empty());
-    EXPECT_EQ(before.back(), '\n');
+    if (beforeLevelStep) {
+        // Encoded, but neither leveled nor tagged: no song is finished, and none may pass for finished.
+        EXPECT_EQ(before, "");
+    } else {
+        ASSERT_FALSE(before.empty());
+        EXPECT_EQ(before.back(), '\n');
+    }
     const std::size_t convertedBefore = ReportLines(before).size();
     EXPECT_LT(convertedBefore, static_cast<std::size_t>(Songs));
     // The killed run's encoders finish what they were given on their own; let them.
@@ -583,6 +884,10 @@ TEST(KillAndResumeTest, ResumeConvertsWhatWasMissingAndEndsWithTheSameMp3s)
     EXPECT_EQ(again.out, "");
     EXPECT_NE(again.err.find("0 converted, 12 skipped, 0 failed"), std::string::npos) << again.err;
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, KillAndResumeTest,
+                         testing::Values(KillPoint::HalfTheBatch, KillPoint::BeforeTheLevelStep),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 // --- The GNU parallel recipe --------------------------------------------------------------------------
 

@@ -16,6 +16,9 @@ struct BatchJob
     std::string outputSubfolder; // under the output folder: where a named folder's tree put the source
     std::string destination;
     std::int64_t estimatedBytes = 0; // audio length expected before rendering (music plus the longest tail)
+    // The shortest and longest its MP3 can be (StreamLengthRange), in frames; 0 when unknown.
+    std::int64_t shortestFrames = 0;
+    std::int64_t longestFrames = 0;
 
     // Interrupted: stopped by a signal, keeping the music converted so far in `destination` (when not empty).
     // Skipped: --skip-existing found its finished MP3, `destination`.
@@ -24,6 +27,7 @@ struct BatchJob
     std::atomic<std::int64_t> position{0};
     std::atomic<std::int64_t> size{0};
     std::string error;                 // set by the worker before state becomes Failed
+    std::string skippedBecause;        // Skipped: why the MP3 found counts as this source's
     std::vector<std::string> warnings; // set by the worker before the state is final
     // For the report, set by the worker before the state is final.
     double wallSeconds = 0;

@@ -131,10 +131,12 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
             std::lock_guard guard(lock_);
             album->songs.push_back(Albums::Song{*result.deferredTag, result.written});
         }
-        job.warnings = result.warnings;
+        // After what the search for a finished MP3 passed over, if anything.
+        job.warnings.insert(job.warnings.end(), result.warnings.begin(), result.warnings.end());
         if (const auto& loudness = result.loudness; converted && loudness) {
             job.loudnessLufs = loudness->integratedLufs;
-            job.samplePeak = loudness->samplePeak;
+            // The peak a player meets is the decoded MP3's, as in the ReplayGain tag; encoding moves it.
+            job.samplePeak = result.replayGain ? result.replayGain->trackPeak : loudness->samplePeak;
         }
     }
     deadline.reset();

@@ -6,6 +6,7 @@
 #include "BatchInputs.h"
 #include "BatchRunner.h"
 #include "CommandLine.h"
+#include "DecodingStream.h"
 #include "EncoderProcess.h"
 #include "EscapedName.h"
 #include "JobCount.h"
@@ -62,8 +63,10 @@ void Prepare(BatchJob& job, const AudioEngineSettings& engine)
         const PlayableSong playable =
             PrepareSong(job.source, Playback{engine.loops, engine.fadeSeconds, engine.keepSilence},
                         AudioFormat::SampleRate);
-        job.estimatedBytes =
-            (playable.song.endSample + AudioFormat::TailCapFrames) * AudioFormat::BytesPerFrame;
+        const FrameRange range = StreamLengthRange(playable.song, playable.silenceLimitFrames);
+        job.estimatedBytes = range.longest * AudioFormat::BytesPerFrame;
+        job.shortestFrames = range.shortest;
+        job.longestFrames = range.longest;
     } catch (const std::exception&) {
         job.estimatedBytes = 0; // the conversion reports the problem in full
     }

@@ -60,18 +60,30 @@ std::string Destinations::PlainName(const BatchJob& job) const
                                 folder + job.outputSubfolder);
 }
 
-// Without tags the song's music length is the only measure of a finished MP3 (see ExistingMp3.h).
-bool Destinations::SkipFinished(BatchJob& job) const
+bool Destinations::SkipFinished(BatchJob& job)
 {
-    const std::int64_t musicFrames =
-        job.estimatedBytes / AudioFormat::BytesPerFrame - AudioFormat::TailCapFrames;
-    if (!writeTags_ && job.estimatedBytes <= 0)
+    if (!writeTags_ && job.longestFrames <= 0)
+        return false; // the song cannot be read: its conversion says why
+    FinishedMp3Query query;
+    query.plainName = PlainName(job);
+    query.source = job.source;
+    query.tagged = writeTags_;
+    // lame's Info frame counts whole frames: the length it gives may be off by part of one.
+    constexpr std::int64_t Slack = 1152;
+    query.shortestFrames = job.shortestFrames - Slack;
+    query.longestFrames = job.longestFrames + Slack;
+    query.taken = &skippedInto_;
+    FinishedMp3Search search = FindFinishedMp3(query);
+    job.warnings = std::move(search.passedOver);
+    if (!search.found)
         return false;
-    const auto finished = FindFinishedMp3(PlainName(job), job.source, writeTags_, musicFrames);
-    if (!finished)
-        return false;
-    job.destination = finished->path;
-    job.position = job.size = finished->frames * AudioFormat::BytesPerFrame;
+    skippedInto_.insert(search.found->path);
+    job.destination = search.found->path;
+    job.position = job.size = search.found->frames * AudioFormat::BytesPerFrame;
+    job.skippedBecause = writeTags_
+                             ? "already converted: the MP3's tag names this file and its present content"
+                             : "already converted: a whole MP3 of a length this song can have (without "
+                               "tags an MP3 cannot name its source)";
     job.state = BatchJob::State::Skipped;
     return true;
 }

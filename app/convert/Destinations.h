@@ -4,6 +4,7 @@
 #include "DestinationClaim.h"
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,9 @@ class Destinations
 
     // The name `job`'s MP3 takes before a number is added to make it free.
     std::string PlainName(const BatchJob& job) const;
-    // --skip-existing: when `job`'s finished MP3 is there already, marks the job skipped with it.
-    bool SkipFinished(BatchJob& job) const;
+    // --skip-existing: when `job`'s finished MP3 is there already, marks the job skipped with it. MP3s
+    // passed over on the way (another content of the same file, a damaged one) are named in its warnings.
+    bool SkipFinished(BatchJob& job);
     // Creates `job`'s MP3 under the first free name, and the folders it goes in under the output folder
     // that do not exist yet; the path is empty, with the reason, when that fails.
     ClaimedDestination Claim(const BatchJob& job);
@@ -46,6 +48,7 @@ class Destinations
     bool resume_ = false;
     std::vector<ClaimedDestination> unwrittenClaims_;
     std::vector<std::string> createdFolders_; // under the output folder, in the order created
+    std::set<std::string> skippedInto_;       // the finished MP3s earlier jobs were found to have
 };
 
 } // namespace quenbrook::cli

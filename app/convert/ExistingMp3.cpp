@@ -4,6 +4,7 @@
 #include "FileDescriptor.h"
 #include "FileNaming.h"
 #include "Mp3Frames.h"
+#include "SourceIdentity.h"
 
 #include <algorithm>
 #include <fcntl.h>
@@ -69,27 +70,49 @@ Mp3Frames ReadMp3Frames(const std::string& path)
     return unreadable;
 }
 
-std::optional<FinishedMp3> FindFinishedMp3(const std::string& plainName, const std::string& source,
-                                           bool tagged, std::int64_t musicFrames)
+FinishedMp3Search FindFinishedMp3(const FinishedMp3Query& query)
 {
-    const std::string sourceName = source.substr(source.find_last_of('/') + 1);
+    FinishedMp3Search search;
+    std::string contentHash;
+    if (query.tagged) {
+        try {
+            contentHash = SourceContentHash(query.source);
+        } catch (const std::exception&) {
+            return search; // the conversion says what is wrong with the source
+        }
+    }
     for (long long n = 1;; ++n) {
-        const std::string name = n == 1 ? plainName : NumberedFileName(plainName, n);
+        const std::string name = n == 1 ? query.plainName : NumberedFileName(query.plainName, n);
         struct stat info
         {
         };
         if (lstat(name.c_str(), &info) != 0)
-            return std::nullopt;
+            return search;
         if (!S_ISREG(info.st_mode))
             continue;
-        if (tagged) {
-            const auto mark = ReadCompletionMark(name);
-            if (!mark || *mark != sourceName)
+        if (query.tagged) {
+            const auto mark = ReadSourceMarks(name).identity;
+            if (!mark)
                 continue;
+            const std::string path = SourcePathFrom(query.source, name);
+            if (*mark != SourceMarkValue(contentHash, path)) {
+                if (mark->size() > contentHash.size() && mark->substr(contentHash.size() + 1) == path)
+                    search.passedOver.push_back(name + " was made from other content of this file");
+                continue;
+            }
+        } else if (query.taken != nullptr && query.taken->count(name) != 0) {
+            continue;
         }
         const Mp3Frames frames = ReadMp3Frames(name);
-        if (frames.whole && (tagged || frames.frames >= musicFrames))
-            return FinishedMp3{name, frames.frames};
+        if (!frames.whole) {
+            if (query.tagged)
+                search.passedOver.push_back(name + " " + frames.problem);
+            continue;
+        }
+        if (!query.tagged && (frames.frames < query.shortestFrames || frames.frames > query.longestFrames))
+            continue;
+        search.found = FinishedMp3{name, frames.frames};
+        return search;
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace quenbrook::cli {
 
@@ -19,18 +21,37 @@ struct Mp3Frames
 // (a copy broken off, a full disk) does not match it.
 Mp3Frames ReadMp3Frames(const std::string& path);
 
-// An MP3 a --skip-existing run may take as the result of converting a source.
+// What a --skip-existing run asks of an MP3 before it takes it as the result of converting a source.
+struct FinishedMp3Query
+{
+    std::string plainName; // the name the source's MP3 takes before a number is added
+    std::string source;
+    bool tagged = true;
+    // Without tags: the shortest and longest the song's MP3 can be (in frames), and the names earlier sources
+    // of this run took as theirs.
+    std::int64_t shortestFrames = 0;
+    std::int64_t longestFrames = 0;
+    const std::set<std::string>* taken = nullptr;
+};
+
 struct FinishedMp3
 {
     std::string path;
     std::int64_t frames = 0;
 };
 
-// The finished MP3 of `source` among `plainName` and its numbered forms (name(2).mp3, ...), looked at in
+// What a search found: the MP3, if one is the source's, and why MP3s met on the way were not.
+struct FinishedMp3Search
+{
+    std::optional<FinishedMp3> found;
+    std::vector<std::string> passedOver; // for a person: "x.mp3 was made from other content of this file"
+};
+
+// The finished MP3 of a source among `plainName` and its numbered forms (name(2).mp3, ...), looked at in
 // that order up to the first one that does not exist. With tags, finished means whole and carrying the
-// completion mark naming the source's file; without tags (`musicFrames` given), whole and at least as long
-// as the song's music, as no mark can say more.
-std::optional<FinishedMp3> FindFinishedMp3(const std::string& plainName, const std::string& source,
-                                           bool tagged, std::int64_t musicFrames);
+// source mark of this very file with its present content (CompletionMark.h). Without tags no mark can say
+// whose an MP3 is: a whole MP3 of a length the song can have counts, unless an earlier source of the run
+// took that name; sources of the same name in one run are told apart only by their order.
+FinishedMp3Search FindFinishedMp3(const FinishedMp3Query& query);
 
 } // namespace quenbrook::cli

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quenbrook::cli {
@@ -99,12 +100,21 @@ RunReport::RunReport(const std::string& path, std::string soundFont) : soundFont
         fd_ = STDOUT_FILENO;
         return;
     }
-    fd_ = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+    fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd_ < 0)
         throw std::runtime_error(
             UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "cannot open the report \"%1\": %2"),
                      {path, std::strerror(errno)}));
     ownsFd_ = true;
+    // A run cut off by a full disk may have left half a line: this run's lines start on a line of their own
+    // (read and write, to see that last byte).
+    struct stat info
+    {
+    };
+    char last = '\n';
+    if (fstat(fd_, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0 &&
+        pread(fd_, &last, 1, info.st_size - 1) == 1 && last != '\n')
+        startsMidLine_ = true;
 }
 
 RunReport::~RunReport()
@@ -117,7 +127,7 @@ bool RunReport::Add(const BatchJob& job)
 {
     std::string reason = job.error;
     if (job.state == BatchJob::State::Skipped)
-        reason = "already converted";
+        reason = job.skippedBecause.empty() ? "already converted" : job.skippedBecause;
     else if (job.state == BatchJob::State::Interrupted)
         reason = "the run was stopped while converting";
     return WriteLine(ReportLine(job, soundFont_, StatusOf(job.state), reason));
@@ -131,8 +141,8 @@ bool RunReport::AddNotStarted(const BatchJob& job)
 
 bool RunReport::WriteLine(const std::string& text)
 {
-    const std::string line = text + "\n";
     std::lock_guard guard(lock_);
+    const std::string line = (startsMidLine_ ? "\n" : "") + text + "\n";
     std::size_t done = 0;
     while (done < line.size()) {
         const ssize_t written = write(fd_, line.data() + done, line.size() - done);
@@ -144,6 +154,7 @@ bool RunReport::WriteLine(const std::string& text)
             return false;
         }
         done += static_cast<std::size_t>(written);
+        startsMidLine_ = false;
     }
     return true;
 }

@@ -11,6 +11,7 @@ namespace quenbrook::cli {
 // The --report file: one JSON object a line (JSON Lines) per file, written in one write() as the file
 // ends, so that the report is valid at every moment and a killed run leaves only whole lines. A report
 // file that exists is added to, never overwritten: a retried task keeps the record of its first attempt.
+// A line a full disk cut short stays as it is, and the next run's lines start on a fresh line after it.
 //
 // Names are bytes; JSON carries only Unicode. A name that is valid UTF-8 is written as it is (quotes and
 // control characters escaped by JSON's own rules); one that is not is written with U+FFFD for each bad
@@ -36,6 +37,7 @@ class RunReport
 
     int fd_ = -1;
     bool ownsFd_ = false;
+    bool startsMidLine_ = false; // the file ends in a cut line: the first line written starts with a break
     std::string soundFont_;
     std::mutex lock_;
     std::string error_;

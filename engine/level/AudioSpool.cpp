@@ -55,6 +55,9 @@ AudioSpool::~AudioSpool()
 
 void AudioSpool::Write(const float* interleaved, std::int64_t frames)
 {
+    if ((written_ + frames) * BytesPerFrame > MostBytes)
+        throw std::runtime_error("the song's audio would take more than " + std::to_string(MostBytes >> 20) +
+                                 " MiB of temporary space");
     const std::size_t floats = static_cast<std::size_t>(2 * frames);
     if (fd_ < 0 && memory_.size() + floats > memoryFloats_)
         Spill();

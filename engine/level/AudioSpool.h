@@ -10,12 +10,17 @@ namespace quenbrook {
 // Stereo float frames written once and read back in order, again from the start when asked: in memory up to a
 // bound, beyond it in a temporary file that has no name from the moment it is created, so nothing is left
 // behind whichever way the program ends (a crash and SIGKILL included). Memory stays under the bound plus one
-// buffer whatever the song's length. Throws std::runtime_error with the reason when the file cannot be
-// created or written.
+// buffer whatever the song's length, and the file under MostBytes. Throws std::runtime_error with the
+// reason when the file cannot be created or written, or would grow past MostBytes.
 class AudioSpool
 {
   public:
     static constexpr std::size_t DefaultMemoryBytes = 8u << 20;
+    static constexpr std::int64_t BytesPerFrame = 2 * sizeof(float);
+    // The most one song may put into the temporary folder: 2 GiB, 1 h 41 min at 44.1 kHz. The temporary
+    // folder is often memory (tmpfs), and several songs spool at once; a longer song is refused before it
+    // starts, with the reason (see docs/decisions.md), and Write refuses to go past it in any case.
+    static constexpr std::int64_t MostBytes = 2LL << 30;
 
     explicit AudioSpool(std::size_t memoryBytes = DefaultMemoryBytes);
     ~AudioSpool();

@@ -111,20 +111,20 @@ std::optional<LoopPoints> FindLoopPoints(const MidiSong& song)
     return FromControllers(song, 111, -1, "RPG Maker controller 111");
 }
 
-void PlayLoops(MidiSong& song, int repeats, std::int64_t fadeFrames)
+bool PlayLoops(MidiSong& song, int repeats, std::int64_t fadeFrames)
 {
     if (repeats <= 0)
-        return;
+        return false;
     const auto loop = FindLoopPoints(song);
     if (!loop) {
         song.warnings.push_back("the song marks no loop; it plays once, as written");
-        return;
+        return false;
     }
     const std::int64_t length = loop->end - loop->start;
     if (length < ShortestLoopFrames) {
         song.warnings.push_back("the song's loop (" + loop->convention +
                                 ") is shorter than 50 ms; it plays once, as written");
-        return;
+        return false;
     }
     const std::int64_t fadeStart = loop->end + repeats * length;
     const std::int64_t end = fadeStart + std::max<std::int64_t>(fadeFrames, 0);
@@ -137,7 +137,7 @@ void PlayLoops(MidiSong& song, int repeats, std::int64_t fadeFrames)
     if (end > LongestSongFrames || bodyEvents * passes > MostEvents) {
         song.warnings.push_back("the song's loop played so often would make it too long; it plays once, as "
                                 "written");
-        return;
+        return false;
     }
 
     std::vector<MidiEvent> events;
@@ -165,6 +165,7 @@ void PlayLoops(MidiSong& song, int repeats, std::int64_t fadeFrames)
     song.endSample = end;
     if (fadeFrames > 0)
         song.fadeOut = FadeOut{fadeStart, end};
+    return true;
 }
 
 } // namespace quenbrook

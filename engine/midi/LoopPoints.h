@@ -24,7 +24,8 @@ std::optional<LoopPoints> FindLoopPoints(const MidiSong& song);
 // Makes the song play its intro, its loop `repeats` + 1 times, and then `fadeFrames` of the next passes
 // fading to silence, where it ends (MidiSong::fadeOut). Without a fade it ends after the last pass as any
 // song ends. What follows the loop in the file is never reached and is dropped. A song without loop points
-// is left as it is, with a warning; so is one whose loop is too short or would play too long.
-void PlayLoops(MidiSong& song, int repeats, std::int64_t fadeFrames);
+// is left as it is, with a warning; so is one whose loop is too short or would play too long. True when the
+// loop was laid out.
+bool PlayLoops(MidiSong& song, int repeats, std::int64_t fadeFrames);
 
 } // namespace quenbrook

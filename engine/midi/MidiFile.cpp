@@ -102,8 +102,18 @@ MidiSong ParseMidi(std::span<const std::uint8_t> bytes, int sampleRate)
 
 MidiSong ReadMidiFile(const std::string& path, int sampleRate)
 {
+    const std::vector<std::uint8_t> bytes = ReadMidiBytes(path);
     try {
-        return ParseMidi(ReadWholeFile(path), sampleRate);
+        return ParseMidi(bytes, sampleRate);
+    } catch (const MidiFileError& error) {
+        throw MidiFileError(path + ": " + error.what());
+    }
+}
+
+std::vector<std::uint8_t> ReadMidiBytes(const std::string& path)
+{
+    try {
+        return ReadWholeFile(path);
     } catch (const MidiFileError& error) {
         throw MidiFileError(path + ": " + error.what());
     }

@@ -6,6 +6,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace quenbrook {
 
@@ -22,5 +23,8 @@ inline constexpr int DefaultSampleRate = 44100;
 MidiSong ParseMidi(std::span<const std::uint8_t> bytes, int sampleRate = DefaultSampleRate);
 // Reads and parses a file; the error message starts with the path.
 MidiSong ReadMidiFile(const std::string& path, int sampleRate = DefaultSampleRate);
+// The bytes of a MIDI file, read as ReadMidiFile reads them: a regular file only (a FIFO or device is
+// refused before it is opened), bounded in size; the error message starts with the path.
+std::vector<std::uint8_t> ReadMidiBytes(const std::string& path);
 
 } // namespace quenbrook

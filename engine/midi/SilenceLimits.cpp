@@ -121,7 +121,9 @@ std::string Clock(std::int64_t frames, int sampleRate)
     return std::to_string(seconds / 60) + ":" + (ss.size() < 2 ? "0" : "") + ss;
 }
 
-std::string Duration(std::int64_t frames, int sampleRate)
+} // namespace
+
+std::string DurationText(std::int64_t frames, int sampleRate)
 {
     const std::int64_t seconds = frames / sampleRate;
     if (seconds >= 3600)
@@ -130,6 +132,8 @@ std::string Duration(std::int64_t frames, int sampleRate)
         return std::to_string(seconds / 60) + " min " + std::to_string(seconds % 60) + " s";
     return std::to_string(seconds) + " s";
 }
+
+namespace {
 
 void Report(const std::vector<Cut>& cuts, const SilenceLimits& limits, int sampleRate,
             std::vector<std::string>& warnings)
@@ -148,8 +152,8 @@ void Report(const std::vector<Cut>& cuts, const SilenceLimits& limits, int sampl
 std::string SilenceShortened(std::int64_t startFrame, std::int64_t frames, std::int64_t keptFrames,
                              int sampleRate)
 {
-    return "a silence of " + Duration(frames, sampleRate) + " at " + Clock(startFrame, sampleRate) +
-           " is shortened to " + Duration(keptFrames, sampleRate);
+    return "a silence of " + DurationText(frames, sampleRate) + " at " + Clock(startFrame, sampleRate) +
+           " is shortened to " + DurationText(keptFrames, sampleRate);
 }
 
 void LimitSilence(MidiSong& song, const SilenceLimits& limits, int sampleRate)
@@ -182,6 +186,8 @@ void LimitSilence(MidiSong& song, const SilenceLimits& limits, int sampleRate)
     CutClock ends(cuts);
     const std::int64_t lastRelease = ends.Map(released);
     song.endSample = std::min(ends.Map(song.endSample), lastRelease + limits.restFrames);
+    if (song.fadeOut && song.endSample <= song.fadeOut->start)
+        song.fadeOut.reset();
     Report(cuts, limits, sampleRate, song.warnings);
 }
 

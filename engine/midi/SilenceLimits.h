@@ -30,8 +30,12 @@ struct SilenceLimits
 
 // Brings the song's end to at most `restFrames` after its last note is released and shortens every longer
 // silent stretch (the time from the release of every note to the next Note On) to `gapFrames`: the events
-// after it come that much earlier. A shortened stretch is reported in song.warnings.
+// after it come that much earlier. A shortened stretch is reported in song.warnings. A fade-out (a looped
+// song's) that the new end comes before is dropped: the song ends as any song does.
 void LimitSilence(MidiSong& song, const SilenceLimits& limits, int sampleRate);
+
+// "2 h 5 min", "5 min 3 s", "12 s"
+std::string DurationText(std::int64_t frames, int sampleRate);
 
 // "a silence of 5 min 3 s at 1:20 is shortened to 1 min 0 s"
 std::string SilenceShortened(std::int64_t startFrame, std::int64_t frames, std::int64_t keptFrames,

@@ -243,6 +243,8 @@ TagLib::ByteVector RenderTag(const SongTags& tags, const std::optional<ReplayGai
     // Latin-1 keeps every byte of the name as it is, whatever its encoding.
     if (!tags.finishedSource.empty())
         AddUserText(tag, CompletionMarkName, tags.finishedSource);
+    if (!tags.sourceIdentity.empty())
+        AddUserText(tag, SourceMarkName, tags.sourceIdentity);
     if (tag.isEmpty())
         return {};
     return tag.render(ID3v2::v3);

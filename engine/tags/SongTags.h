@@ -26,6 +26,8 @@ struct SongTags
     // The source's file name, as its bytes: the mark that says this MP3 was finished from that source
     // (see CompletionMark.h). Empty: no mark.
     std::string finishedSource;
+    // Which file, with which content, the MP3 was made from (see SourceIdentity.h). Empty: no such mark.
+    std::string sourceIdentity;
     std::vector<TimedLyric> syncedLyrics; // the same events as `lyrics`, with their times
     std::string artist;                   // from an RMID's INFO list only
     std::string album;
