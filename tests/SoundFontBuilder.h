@@ -48,7 +48,7 @@ struct SoundFontBuilder
     };
     struct Modulator
     {
-        std::uint16_t source = 0x0502; // CC 2 (breath), unipolar, positive, concave
+        std::uint16_t source = 0x0502;  // CC 2 (breath), unipolar, positive, concave
         std::uint16_t destination = 48; // initialAttenuation
         std::int16_t amount = 100;
         std::uint16_t amountSource = 0;
@@ -75,8 +75,9 @@ struct SoundFontBuilder
     {
         std::vector<std::uint8_t> words;
         for (int i = 0; i < 4400 + 46; ++i)
-            PutU16(words, i < 4400 ? static_cast<std::uint16_t>(std::lround(16000 * std::sin(2 * M_PI * i / 44)))
-                                   : 0);
+            PutU16(words, i < 4400
+                              ? static_cast<std::uint16_t>(std::lround(16000 * std::sin(2 * M_PI * i / 44)))
+                              : 0);
         return words;
     }
 
@@ -114,8 +115,14 @@ struct SoundFontBuilder
 
         std::vector<std::uint8_t> pdta;
         PutText(pdta, "pdta");
-        for (const auto& [id, body] : {std::pair{"phdr", phdr}, {"pbag", pbag}, {"pmod", pmod}, {"pgen", pgen},
-                                       {"inst", inst}, {"ibag", ibag}, {"imod", imod}, {"igen", igen},
+        for (const auto& [id, body] : {std::pair{"phdr", phdr},
+                                       {"pbag", pbag},
+                                       {"pmod", pmod},
+                                       {"pgen", pgen},
+                                       {"inst", inst},
+                                       {"ibag", ibag},
+                                       {"imod", imod},
+                                       {"igen", igen},
                                        {"shdr", shdr}})
             Append(pdta, RiffChunk(id, body));
 
@@ -138,8 +145,8 @@ struct SoundFontBuilder
         padded.resize(20, '\0');
         PutText(out, padded);
     }
-    static void Header(std::vector<std::uint8_t>& out, const std::string& name, unsigned program, unsigned bank,
-                       unsigned bag)
+    static void Header(std::vector<std::uint8_t>& out, const std::string& name, unsigned program,
+                       unsigned bank, unsigned bag)
     {
         Name(out, name);
         PutU16(out, program);
@@ -159,8 +166,9 @@ struct SoundFontBuilder
     static void Modulators(std::vector<std::uint8_t>& out, const std::vector<Modulator>& modulators)
     {
         for (const Modulator& m : modulators)
-            for (unsigned value : {unsigned{m.source}, unsigned{m.destination}, unsigned(std::uint16_t(m.amount)),
-                                   unsigned{m.amountSource}, unsigned{m.transform}})
+            for (unsigned value :
+                 {unsigned{m.source}, unsigned{m.destination}, unsigned(std::uint16_t(m.amount)),
+                  unsigned{m.amountSource}, unsigned{m.transform}})
                 PutU16(out, value);
         for (int i = 0; i < 5; ++i)
             PutU16(out, 0);

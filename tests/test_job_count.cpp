@@ -58,9 +58,11 @@ TEST(JobCountTest, SongSoundFontsCountForEveryJob)
     const std::uint64_t tiny = quenbrook::CheckSoundFontFile(data + "/soundfonts/tiny.sf2").loadedBytes;
     ASSERT_GT(tiny, 8800u); // its samples at least
     EXPECT_EQ(SongSoundFontBytes({dir / "plain/a.mid"}, true, true), 0u);
-    EXPECT_EQ(SongSoundFontBytes({dir / "plain/a.mid", dir / "beside/b.mid", dir / "beside/c.mid"}, true, true),
-              tiny);
-    EXPECT_EQ(SongSoundFontBytes({dir / "beside/b.mid", dir / "plain/d.rmi"}, true, true), SongSoundFontBudget);
+    EXPECT_EQ(
+        SongSoundFontBytes({dir / "plain/a.mid", dir / "beside/b.mid", dir / "beside/c.mid"}, true, true),
+        tiny);
+    EXPECT_EQ(SongSoundFontBytes({dir / "beside/b.mid", dir / "plain/d.rmi"}, true, true),
+              SongSoundFontBudget);
     EXPECT_EQ(SongSoundFontBytes({dir / "beside/b.mid", dir / "plain/d.rmi"}, false, false), 0u);
 }
 

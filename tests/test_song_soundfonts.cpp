@@ -55,30 +55,32 @@ std::vector<std::uint8_t> OggVorbis(const std::vector<std::int16_t>& pcm)
         std::vector<std::uint8_t> bytes;
         sf_count_t at = 0;
     } memory;
-    SF_VIRTUAL_IO io{
-        [](void* m) { return sf_count_t(static_cast<Memory*>(m)->bytes.size()); },
-        [](sf_count_t offset, int whence, void* m) {
-            auto* mem = static_cast<Memory*>(m);
-            mem->at = (whence == SEEK_SET ? 0 : whence == SEEK_CUR ? mem->at : sf_count_t(mem->bytes.size())) +
-                      offset;
-            return mem->at;
-        },
-        [](void* into, sf_count_t count, void* m) {
-            auto* mem = static_cast<Memory*>(m);
-            const sf_count_t n = std::max<sf_count_t>(0, std::min(count, sf_count_t(mem->bytes.size()) - mem->at));
-            std::memcpy(into, mem->bytes.data() + mem->at, n);
-            mem->at += n;
-            return n;
-        },
-        [](const void* from, sf_count_t count, void* m) {
-            auto* mem = static_cast<Memory*>(m);
-            if (mem->bytes.size() < std::size_t(mem->at + count))
-                mem->bytes.resize(mem->at + count);
-            std::memcpy(mem->bytes.data() + mem->at, from, count);
-            mem->at += count;
-            return count;
-        },
-        [](void* m) { return static_cast<Memory*>(m)->at; }};
+    SF_VIRTUAL_IO io{[](void* m) { return sf_count_t(static_cast<Memory*>(m)->bytes.size()); },
+                     [](sf_count_t offset, int whence, void* m) {
+                         auto* mem = static_cast<Memory*>(m);
+                         mem->at = (whence == SEEK_SET   ? 0
+                                    : whence == SEEK_CUR ? mem->at
+                                                         : sf_count_t(mem->bytes.size())) +
+                                   offset;
+                         return mem->at;
+                     },
+                     [](void* into, sf_count_t count, void* m) {
+                         auto* mem = static_cast<Memory*>(m);
+                         const sf_count_t n = std::max<sf_count_t>(
+                             0, std::min(count, sf_count_t(mem->bytes.size()) - mem->at));
+                         std::memcpy(into, mem->bytes.data() + mem->at, n);
+                         mem->at += n;
+                         return n;
+                     },
+                     [](const void* from, sf_count_t count, void* m) {
+                         auto* mem = static_cast<Memory*>(m);
+                         if (mem->bytes.size() < std::size_t(mem->at + count))
+                             mem->bytes.resize(mem->at + count);
+                         std::memcpy(mem->bytes.data() + mem->at, from, count);
+                         mem->at += count;
+                         return count;
+                     },
+                     [](void* m) { return static_cast<Memory*>(m)->at; }};
     SF_INFO info{};
     info.samplerate = 44100;
     info.channels = 1;
@@ -163,7 +165,8 @@ const HostileBank HostileBanks[] = {
          return bank.Bytes();
      },
      "aimed at generator 61, which does not exist"},
-    {"ModulatorAimedAtUnusedGenerator", WithInstrumentModulator(59), "generator 59, which SoundFonts leave unused"},
+    {"ModulatorAimedAtUnusedGenerator", WithInstrumentModulator(59),
+     "generator 59, which SoundFonts leave unused"},
     {"ModulatorLinkedPastItsZone", WithInstrumentModulator(0x8000 | 5), "linked to modulator 5"},
     {"GeneratorOutOfRange",
      [] {
@@ -339,8 +342,13 @@ TEST(SongSoundFontBatchTest, HostileRmidFailsAloneInABatchAndOnResume)
     bank.instrumentModulators = {{.destination = 105}};
     WriteBytes(dir / "b.rmi", Rmid(bank.Bytes()));
     fs::copy_file(Data + "/short.mid", dir / "c.mid");
-    const std::vector<std::string> command{QUENBROOK_BIN_DIR "/quenbrook-convert", "--soundfont",
-                                           QUENBROOK_SMALL_SOUNDFONT, "-j", "1", dir / "a.mid", dir / "b.rmi",
+    const std::vector<std::string> command{QUENBROOK_BIN_DIR "/quenbrook-convert",
+                                           "--soundfont",
+                                           QUENBROOK_SMALL_SOUNDFONT,
+                                           "-j",
+                                           "1",
+                                           dir / "a.mid",
+                                           dir / "b.rmi",
                                            dir / "c.mid"};
     for (const bool resume : {false, true}) {
         auto run = command;

@@ -150,7 +150,7 @@ struct ListKind
     std::size_t recordBytes;
     bool mayBeEmpty;
 };
-constexpr ListKind PdtaLists[] = {{"phdr", 38, false}, {"pbag", 4, false}, {"pmod", 10, true},
+constexpr ListKind PdtaLists[] = {{"phdr", 38, false}, {"pbag", 4, false},  {"pmod", 10, true},
                                   {"pgen", 4, true},   {"inst", 22, false}, {"ibag", 4, false},
                                   {"imod", 10, true},  {"igen", 4, true},   {"shdr", 46, false}};
 enum ListIndex { Phdr, Pbag, Pmod, Pgen, Inst, Ibag, Imod, Igen, Shdr };
@@ -164,7 +164,7 @@ constexpr std::uint64_t ZoneBytes = 2048;
 constexpr std::uint64_t RecordBytes = 64;
 
 constexpr unsigned GenInstrument = 41, GenKeyRange = 43, GenVelRange = 44, GenSampleId = 53;
-constexpr unsigned LastGenerator = 60; // endOper, the SoundFont's last generator number
+constexpr unsigned LastGenerator = 60;         // endOper, the SoundFont's last generator number
 constexpr unsigned LastUsableDestination = 58; // overridingRootKey; FluidSynth's own generators follow
 
 constexpr std::uint16_t SampleOggVorbis = 0x10, SampleRom = 0x8000;
@@ -228,7 +228,8 @@ class BankWalk
     {
         const std::uint64_t size = source_.Size();
         if (size < 12)
-            Refuse(Format("is too short to be a SoundFont (%llu bytes)", static_cast<unsigned long long>(size)));
+            Refuse(
+                Format("is too short to be a SoundFont (%llu bytes)", static_cast<unsigned long long>(size)));
         const auto head = source_.Read(0, 12);
         if (FourCc(head, 0) != "RIFF" || FourCc(head, 8) != "sfbk")
             Refuse("is not a SoundFont (no RIFF sfbk header)");
@@ -320,8 +321,8 @@ class BankWalk
             if (chunk.id != kind.id)
                 Refuse(Format("has '%s' in its preset data where '%s' belongs", chunk.id.c_str(), kind.id));
             if (chunk.size % kind.recordBytes != 0)
-                Refuse(Format("has a '%s' list of %llu bytes, not a whole number of %zu-byte records", kind.id,
-                              static_cast<unsigned long long>(chunk.size), kind.recordBytes));
+                Refuse(Format("has a '%s' list of %llu bytes, not a whole number of %zu-byte records",
+                              kind.id, static_cast<unsigned long long>(chunk.size), kind.recordBytes));
             const std::uint64_t records = chunk.size / kind.recordBytes;
             if (records == 0 && !kind.mayBeEmpty)
                 Refuse(Format("has an empty '%s' list", kind.id));
@@ -351,7 +352,8 @@ class BankWalk
             const auto record = Record(headers, i);
             const unsigned bag = U16(record, bagField);
             if (bag < previous)
-                Refuse(Format("has its %ss' zones out of order at %s '%s'", what, what, NameAt(record).c_str()));
+                Refuse(
+                    Format("has its %ss' zones out of order at %s '%s'", what, what, NameAt(record).c_str()));
             if (bag >= Records(bags))
                 Refuse(Format("has %s '%s' whose zones lie past the end of its zone list", what,
                               NameAt(record).c_str()));
@@ -401,7 +403,8 @@ class BankWalk
         if (destination > LastGenerator)
             Refuse(Format("has a modulator aimed at generator %u, which does not exist", destination));
         if (destination > LastUsableDestination)
-            Refuse(Format("has a modulator aimed at generator %u, which SoundFonts leave unused", destination));
+            Refuse(
+                Format("has a modulator aimed at generator %u, which SoundFonts leave unused", destination));
     }
 
     void CheckGenerator(std::span<const std::uint8_t> record, bool inPreset)
@@ -413,7 +416,8 @@ class BankWalk
         if (id == GenKeyRange || id == GenVelRange) {
             const unsigned low = record[2], high = record[3];
             if (low > high || high > 127)
-                Refuse(Format("has a %s range of %u to %u", id == GenKeyRange ? "key" : "velocity", low, high));
+                Refuse(
+                    Format("has a %s range of %u to %u", id == GenKeyRange ? "key" : "velocity", low, high));
         }
         if (inPreset && id == GenInstrument && amount + 1 >= Records(Inst))
             Refuse(Format("has a preset zone that plays instrument %u, which it does not have", amount));
@@ -463,9 +467,10 @@ class BankWalk
                 // sample's own start.
                 const std::uint64_t first = compressed ? 0 : start, last = first + frames;
                 if (loopStart < first || loopStart >= loopEnd || loopEnd > last)
-                    Refuse(Format("has sample '%s' whose loop (%u to %u) lies outside the sample (%llu to %llu)",
-                                  name.c_str(), loopStart, loopEnd, static_cast<unsigned long long>(first),
-                                  static_cast<unsigned long long>(last)));
+                    Refuse(
+                        Format("has sample '%s' whose loop (%u to %u) lies outside the sample (%llu to %llu)",
+                               name.c_str(), loopStart, loopEnd, static_cast<unsigned long long>(first),
+                               static_cast<unsigned long long>(last)));
             }
         }
     }
