@@ -11,6 +11,7 @@
 #include <fstream>
 
 using namespace quenbrook::cli;
+using quenbrook::SongSoundFontBudget;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // song with the reason and nothing else. Banks are built here and then damaged one part at a time.
 
 #include "AudioEngine.h"
+#include "ConvertFile.h"
 #include "Mp3Decode.h"
 #include "RunProcess.h"
 #include "SoundFontBuilder.h"
@@ -89,7 +90,9 @@ std::vector<std::uint8_t> OggVorbis(const std::vector<std::int16_t>& pcm)
     EXPECT_NE(file, nullptr) << sf_strerror(nullptr);
     if (file == nullptr)
         return {};
-    sf_writef_short(file, pcm.data(), sf_count_t(pcm.size()));
+    // In blocks: libvorbis 1.3.7 crashes on a long buffer written at once.
+    for (std::size_t at = 0; at < pcm.size(); at += 4096)
+        sf_writef_short(file, pcm.data() + at, sf_count_t(std::min<std::size_t>(4096, pcm.size() - at)));
     sf_close(file);
     return memory.bytes;
 }
@@ -114,17 +117,19 @@ SoundFontBuilder CompressedSine()
     return bank;
 }
 
-// Ten seconds of silence compress to a few kilobytes; a few hundred sample headers over the same data,
-// each with its own end, are each decoded on their own: a quarter of a gigabyte from a 30 KB file.
+// A minute of silence compresses to a few kilobytes; fifty copies of it, each its own sample, are each
+// decoded whole: over a quarter of a gigabyte from half a megabyte.
 std::vector<std::uint8_t> DecompressionBomb()
 {
     SoundFontBuilder bank = CompressedSine();
-    bank.sampleData = OggVorbis(std::vector<std::int16_t>(441000));
-    const auto bytes = std::uint32_t(bank.sampleData.size());
-    bank.sampleData.resize(bytes + 400);
+    const auto minute = OggVorbis(std::vector<std::int16_t>(60 * 44100));
+    bank.sampleData.clear();
     bank.samples.clear();
-    for (std::uint32_t i = 0; i < 400; ++i)
-        bank.samples.push_back({"Quiet", 0, bytes + i, 0, 0, 0x11});
+    for (std::uint32_t i = 0; i < 52; ++i) {
+        const auto start = std::uint32_t(bank.sampleData.size());
+        bank.sampleData.insert(bank.sampleData.end(), minute.begin(), minute.end());
+        bank.samples.push_back({"Quiet", start, std::uint32_t(bank.sampleData.size()), 0, 0, 0x11});
+    }
     return bank.Bytes();
 }
 
@@ -217,7 +222,7 @@ const HostileBank HostileBanks[] = {
          return bank.Bytes();
      },
      "as compressed, which only an SF3 SoundFont may"},
-    {"TruncatedChunk",
+    {"TruncatedFile",
      [] {
          auto bytes = SoundFontBuilder().Bytes();
          bytes.resize(bytes.size() - 100);
@@ -231,7 +236,7 @@ const HostileBank HostileBanks[] = {
          bytes[at + 3] = 0x7F;
          return bytes;
      },
-     "'pgen' chunk of 2130706440 bytes that runs past the end of its 'pdta' chunk"},
+     "'pgen' chunk of 2130706440 bytes runs past the end of its 'pdta' chunk"},
     {"EmptySampleData",
      [] {
          SoundFontBuilder bank;
@@ -288,7 +293,7 @@ TEST_P(HostileBankTest, FailsOnlyItsSongWithTheReason)
 
     AudioEngine engine;
     engine.Start(Small());
-    for (const std::string song : {dir / "beside/song.mid", dir / "inside.rmi"}) {
+    for (const std::string& song : {dir / "beside/song.mid", dir / "inside.rmi"}) {
         const Outcome hostile = Render(engine, song);
         EXPECT_TRUE(hostile.pcm.empty()) << song;
         EXPECT_NE(hostile.error.find(GetParam().reason), std::string::npos) << hostile.error;
@@ -317,6 +322,15 @@ TEST(SongSoundFontCheckTest, GoodSoundFontsPass)
     const SoundFontCheck compressed = CheckSoundFont(CompressedSine().Bytes());
     EXPECT_TRUE(compressed.Accepted()) << compressed.refusal;
     EXPECT_GE(compressed.loadedBytes, 4400u * 2); // decoded, not compressed
+}
+
+// The bound counts an SF3's samples as FluidSynth decodes them, each distinct one whole.
+TEST(SongSoundFontCheckTest, BoundCountsDecodedSamples)
+{
+    const SoundFontCheck bomb = CheckSoundFont(DecompressionBomb(), 1ull << 30);
+    ASSERT_TRUE(bomb.Accepted()) << bomb.refusal;
+    EXPECT_GE(bomb.loadedBytes, 52ull * 60 * 44100 * 2);
+    EXPECT_LT(bomb.loadedBytes, 52ull * 61 * 44100 * 2);
 }
 
 // An SF3 within the bound plays: its samples are decoded as they were before the check.

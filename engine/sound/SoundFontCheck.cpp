@@ -264,8 +264,9 @@ class BankWalk
         const auto head = source_.Read(at, 8);
         Chunk chunk{FourCc(head, 0), at + 8, U32(head, 4)};
         if (chunk.End() > end)
-            Refuse(Format("has a '%s' chunk of %llu bytes that runs past the end of its '%s' chunk",
-                          chunk.id.c_str(), static_cast<unsigned long long>(chunk.size), parent));
+            Refuse(Format(
+                "is cut short or damaged: a '%s' chunk of %llu bytes runs past the end of its '%s' chunk",
+                chunk.id.c_str(), static_cast<unsigned long long>(chunk.size), parent));
         return chunk;
     }
 
@@ -450,13 +451,14 @@ class BankWalk
                               compressed ? "bytes" : "samples"));
             std::uint64_t frames = end - start; // the loop's frame of reference
             if (compressed) {
-                // FluidSynth hands libsndfile the bytes from start to end inclusive.
-                const std::uint64_t from = smpl_.body + start;
-                const std::uint64_t to = std::min<std::uint64_t>(smpl_.body + end + 1, source_.Size());
+                // FluidSynth hands libsndfile the bytes from start up to end (its source_end is end - 1,
+                // read inclusively).
                 const auto [decoded, channels] =
-                    DecodedShape(source_.Read(from, static_cast<std::size_t>(to - from)), name);
+                    DecodedShape(source_.Read(smpl_.body + start, end - start), name);
+                // A length libsndfile cannot tell comes back as the largest count: never multiplied.
                 if (counted.insert({start, end}).second)
-                    Count(decoded * static_cast<std::uint64_t>(channels) * 2);
+                    Count(decoded > budget_ ? budget_ + 1
+                                            : decoded * static_cast<std::uint64_t>(channels) * 2);
                 frames = decoded;
             } else if (sf3 && counted.insert({start, end}).second) {
                 const std::uint64_t read = std::min<std::uint64_t>(end + 46, words) - start;
