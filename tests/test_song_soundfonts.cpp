@@ -310,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(Banks, HostileBankTest, testing::ValuesIn(HostileBanks)
 TEST(SongSoundFontCheckTest, GoodSoundFontsPass)
 {
     for (const char* path : {QUENBROOK_SMALL_SOUNDFONT, "/usr/share/sounds/sf2/FluidR3_GM.sf2",
-                             "/usr/share/sounds/sf3/MuseScore_General.sf3"}) {
+                             "/usr/share/sounds/sf3/default-GM.sf3"}) {
         if (!fs::exists(path))
             continue;
         const SoundFontCheck check = CheckSoundFontFile(path);
