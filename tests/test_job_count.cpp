@@ -2,6 +2,7 @@
 
 #include "JobCount.h"
 
+#include "SoundFontCheck.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <fstream>
 
 using namespace quenbrook::cli;
+using quenbrook::SongSoundFontBudget;
 
 namespace {
 
@@ -36,6 +38,33 @@ TEST(JobCountTest, RequestCappedByFilesAndMemory)
     for (const Case& c : cases)
         EXPECT_EQ(BatchJobCount(c.requested, c.files, c.available, Font), c.expected)
             << c.requested << " asked, " << c.files << " files, " << c.available / MiB << " MiB";
+}
+
+// Each job may hold a song's own SoundFonts too: they count once for every job, the first included.
+TEST(JobCountTest, SongSoundFontsCountForEveryJob)
+{
+    const std::uint64_t song = SongSoundFontBudget;
+    EXPECT_EQ(BatchJobCount(16, 100, Font + song + 3 * (MemoryPerExtraJob + song) + MiB, Font, song), 4);
+    EXPECT_EQ(BatchJobCount(16, 100, Font + 3 * MemoryPerExtraJob + MiB, Font, song), 1);
+
+    TempDir dir;
+    const std::string data = QUENBROOK_TEST_DATA;
+    std::filesystem::create_directories(dir / "plain");
+    std::filesystem::create_directories(dir / "beside");
+    std::filesystem::copy_file(data + "/short.mid", dir / "plain/a.mid");
+    std::filesystem::copy_file(data + "/short.mid", dir / "beside/b.mid");
+    std::filesystem::copy_file(data + "/short.mid", dir / "beside/c.mid");
+    std::filesystem::copy_file(data + "/soundfonts/tiny.sf2", dir / "beside/b.sf2");
+    std::filesystem::copy_file(data + "/rmid_info.rmi", dir / "plain/d.rmi");
+    const std::uint64_t tiny = quenbrook::CheckSoundFontFile(data + "/soundfonts/tiny.sf2").loadedBytes;
+    ASSERT_GT(tiny, 8800u); // its samples at least
+    EXPECT_EQ(SongSoundFontBytes({dir / "plain/a.mid"}, true, true), 0u);
+    EXPECT_EQ(
+        SongSoundFontBytes({dir / "plain/a.mid", dir / "beside/b.mid", dir / "beside/c.mid"}, true, true),
+        tiny);
+    EXPECT_EQ(SongSoundFontBytes({dir / "beside/b.mid", dir / "plain/d.rmi"}, true, true),
+              SongSoundFontBudget);
+    EXPECT_EQ(SongSoundFontBytes({dir / "beside/b.mid", dir / "plain/d.rmi"}, false, false), 0u);
 }
 
 // A container's memory.max caps the jobs although the machine has plenty: what is left below the limit of

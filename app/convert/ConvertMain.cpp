@@ -240,8 +240,17 @@ int main(int argc, char* argv[])
         }
     }
     std::deque<BatchJob>& batch = inputs.Jobs();
-    options.jobs = BatchJobCount(line.jobs > 0 ? line.jobs : std::max(1, QThread::idealThreadCount()),
-                                 batch.size(), AvailableMemory(), FileBytes(options.engine.soundFontPath));
+    const int requestedJobs = line.jobs > 0 ? line.jobs : std::max(1, QThread::idealThreadCount());
+    std::uint64_t songSoundFontBytes = 0; // looked for only where it can lower the count
+    if (requestedJobs > 1 && batch.size() > 1) {
+        std::vector<std::string> songs;
+        for (const BatchJob& job : batch)
+            songs.push_back(job.source);
+        songSoundFontBytes =
+            SongSoundFontBytes(songs, options.engine.embeddedSoundFonts, options.engine.sidecarSoundFonts);
+    }
+    options.jobs = BatchJobCount(requestedJobs, batch.size(), AvailableMemory(),
+                                 FileBytes(options.engine.soundFontPath), songSoundFontBytes);
 
     BatchRunner runner(options);
     runningBatch.store(&runner);

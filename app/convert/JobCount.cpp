@@ -1,23 +1,66 @@
 #include "JobCount.h"
 
+#include "OverlaySoundFont.h"
+#include "SoundFontCheck.h"
+
 #include <algorithm>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sys/stat.h>
 
 namespace quenbrook::cli {
 
 int BatchJobCount(int requested, std::size_t files, std::uint64_t availableMemory,
-                  std::uint64_t soundFontBytes)
+                  std::uint64_t soundFontBytes, std::uint64_t songSoundFontBytes)
 {
     std::uint64_t jobs = static_cast<std::uint64_t>(std::max(1, requested));
     jobs = std::min<std::uint64_t>(jobs, std::max<std::size_t>(1, files));
+    // Every job, the first too, may hold a song's own SoundFonts besides the shared one.
+    const std::uint64_t shared = soundFontBytes + songSoundFontBytes;
+    const std::uint64_t perExtraJob = MemoryPerExtraJob + songSoundFontBytes;
     // Unknown memory (0) caps nothing: the request stands.
-    if (availableMemory > soundFontBytes + MemoryPerExtraJob)
-        jobs = std::min(jobs, 1 + (availableMemory - soundFontBytes) / MemoryPerExtraJob);
+    if (availableMemory > shared + perExtraJob)
+        jobs = std::min(jobs, 1 + (availableMemory - shared) / perExtraJob);
     else if (availableMemory > 0)
         jobs = 1;
     return static_cast<int>(jobs);
+}
+
+namespace {
+
+bool IsRmid(const std::string& path)
+{
+    char head[12] = {};
+    std::ifstream file(path, std::ios::binary);
+    return file.read(head, sizeof head) && std::memcmp(head, "RIFF", 4) == 0 &&
+           std::memcmp(head + 8, "RMID", 4) == 0;
+}
+
+} // namespace
+
+std::uint64_t SongSoundFontBytes(const std::vector<std::string>& songs, bool embedded, bool sidecars)
+{
+    std::uint64_t most = 0;
+    SidecarCache found;
+    std::map<std::string, std::uint64_t> checked; // each sidecar once, however many songs it serves
+    for (const std::string& song : songs) {
+        std::uint64_t bytes = 0;
+        if (sidecars)
+            if (const auto font = found.Find(song)) {
+                auto [entry, isNew] = checked.try_emplace(*font, 0);
+                if (isNew)
+                    entry->second = CheckSoundFontFile(*font).loadedBytes;
+                bytes += entry->second;
+            }
+        if (embedded && IsRmid(song))
+            bytes += SongSoundFontBudget;
+        most = std::max(most, bytes);
+        if (most >= 2 * SongSoundFontBudget)
+            break;
+    }
+    return most;
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace quenbrook::cli {
 
@@ -11,9 +12,15 @@ namespace quenbrook::cli {
 inline constexpr std::uint64_t MemoryPerExtraJob = 48ull << 20;
 
 // How many files to convert at a time: as many as asked for, but never more than there are files, and
-// only as many as the available memory holds besides one copy of the SoundFont. At least 1.
+// only as many as the available memory holds besides one copy of the SoundFont, each job with a song's own
+// SoundFonts of `songSoundFontBytes` (SongSoundFontBytes). At least 1.
 int BatchJobCount(int requested, std::size_t files, std::uint64_t availableMemory,
-                  std::uint64_t soundFontBytes);
+                  std::uint64_t soundFontBytes, std::uint64_t songSoundFontBytes = 0);
+
+// The most memory one song's own SoundFonts take among `songs`: a SoundFont beside a song as its check
+// counts it, an RMID file's embedded one as the whole bound a song's SoundFont may take (it is not read
+// before its song). 0 when no song brings one.
+std::uint64_t SongSoundFontBytes(const std::vector<std::string>& songs, bool embedded, bool sidecars);
 
 // The memory the system can give without swapping (MemAvailable), or what the control group this process
 // runs in (a container, a systemd slice) has left below its memory.max, whichever is smaller; 0 when

@@ -1,5 +1,7 @@
 #include "OverlaySoundFont.h"
 
+#include "SoundFontCheck.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -76,6 +78,9 @@ std::atomic<unsigned long long> nextSerial{1};
 std::shared_ptr<OverlaySoundFont> OverlaySoundFont::FromMemory(std::vector<std::uint8_t> bytes,
                                                                int sampleRate)
 {
+    // FluidSynth's loader trusts what a SoundFont says of itself; a song's own one is checked first.
+    if (const SoundFontCheck check = CheckSoundFont(bytes); !check.Accepted())
+        throw std::runtime_error("the RMID file's embedded SoundFont " + check.refusal);
     auto font = std::make_shared<OverlaySoundFont>();
     font->bytes_ = std::move(bytes);
     char name[128];

@@ -18,9 +18,11 @@ class OverlaySoundFont
 {
   public:
     // An RMID's embedded SoundFont (a whole "RIFF sfbk" form), loaded from memory through FluidSynth's
-    // loader callbacks. Throws std::runtime_error when FluidSynth cannot load it.
+    // loader callbacks. Throws std::runtime_error with the reason when CheckSoundFont refuses it or
+    // FluidSynth cannot load it.
     static std::shared_ptr<OverlaySoundFont> FromMemory(std::vector<std::uint8_t> bytes, int sampleRate);
-    // A SoundFont file. Throws std::runtime_error naming it when it cannot be loaded.
+    // A SoundFont file beside a song. Throws std::runtime_error naming it and the reason when
+    // CheckSoundFontFile refuses it or it cannot be loaded.
     static std::shared_ptr<OverlaySoundFont> FromFile(const std::string& path, int sampleRate);
 
     ~OverlaySoundFont();

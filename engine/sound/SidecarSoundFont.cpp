@@ -1,5 +1,7 @@
 #include "OverlaySoundFont.h"
 
+#include "SoundFontCheck.h"
+
 #include <dirent.h>
 #include <fluidsynth.h>
 #include <stdexcept>
@@ -33,6 +35,8 @@ std::shared_ptr<OverlaySoundFont> OverlaySoundFont::FromFile(const std::string& 
 {
     if (!IsRegularFile(path) || !fluid_is_soundfont(path.c_str()))
         throw std::runtime_error("the SoundFont " + path + " beside the song is not a SoundFont file");
+    if (const SoundFontCheck check = CheckSoundFontFile(path); !check.Accepted())
+        throw std::runtime_error("the SoundFont " + path + " beside the song " + check.refusal);
     auto font = std::make_shared<OverlaySoundFont>();
     font->Load(path, sampleRate, false);
     return font;
