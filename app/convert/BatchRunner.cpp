@@ -76,6 +76,15 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
         albumTagProblems_ = albums_.WriteTags(Cancelled());
 }
 
+// A job manager's stop reaches every process of the task at once, but the encoder may die of it a moment
+// before our own handler has run (on another thread, maybe not yet scheduled): wait that moment.
+bool BatchRunner::StopArrives() const
+{
+    for (int waited = 0; waited < 100 && !Cancelled(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return Cancelled();
+}
+
 void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<std::mutex>& held,
                           const std::function<void(const BatchJob&)>& onFinished)
 {
@@ -148,7 +157,7 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
     // A song cut short by a cancel has no fault of its own: it is unfinished, not failed. So is one whose
     // encoder a job manager ended by the same stop that reached us (it signals every process of a task).
     const bool interrupted =
-        !converted && !timedOut && (cancelApplied || (Cancelled() && engine.Result().encoderDiedOfSignal));
+        !converted && !timedOut && (cancelApplied || (engine.Result().encoderDiedOfSignal && StopArrives()));
     if (!converted && !interrupted && job.error.empty()) {
         job.error = SongFailureReason(job.source, engine.Result().error);
     }

@@ -42,6 +42,7 @@ class BatchRunner
     const std::vector<std::string>& AlbumTagProblems() const { return albumTagProblems_; }
 
   private:
+    bool StopArrives() const;
     // Converts one job; called holding `held` as the job is handed out.
     void Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<std::mutex>& held,
                  const std::function<void(const BatchJob&)>& onFinished);
