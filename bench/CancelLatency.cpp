@@ -106,7 +106,7 @@ int main(int argc, char** argv)
     std::vector<LevelPhase> order;
     while (run.engine.ChannelIsActive(run.stream)) {
         const LevelPhase phase = *run.engine.Phase(run.stream);
-        if (order.empty() || order.back() != phase)
+        if (std::find(order.begin(), order.end(), phase) == order.end())
             order.push_back(phase);
         const auto started = Clock::now();
         run.engine.ChannelGetData(run.stream, block.data(), static_cast<std::int64_t>(block.size()));
