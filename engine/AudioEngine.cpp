@@ -500,6 +500,7 @@ std::unique_ptr<EncoderProcess> AudioEngine::StartEncoder(const std::vector<std:
     if (!process->Start(settings_.encoderPath, arguments, settings_.encoderStallTimeoutMs, destinationFd) ||
         !process->Offer(header.data(), header.size())) {
         error = process->Error();
+        result_.encoderDiedOfSignal = process->DiedOfSignal();
         return nullptr;
     }
     return process;

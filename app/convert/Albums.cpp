@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <chrono>
 
 namespace quenbrook::cli {
 namespace {
@@ -23,13 +24,22 @@ std::string AlbumOf(const BatchJob& job)
 } // namespace
 
 void Albums::Measure(std::deque<BatchJob>& jobs, int workers, const AudioEngineSettings& settings,
-                     double targetLufs, std::mutex& lock, const std::function<bool()>& cancelled)
+                     double targetLufs, std::mutex& lock, const std::function<bool()>& cancelled,
+                     double timeoutSeconds)
 {
     RunWorkers(
         jobs, workers, settings, lock, cancelled, [](AudioEngine&) {},
         [&](AudioEngine& engine, BatchJob& job, std::unique_lock<std::mutex>& held) {
             held.unlock();
-            const auto level = engine.MeasureFile(job.source, cancelled);
+            // A song's time limit holds here too: one that takes too long to measure adds nothing to its
+            // album, and its conversion then fails on the same limit.
+            const auto deadline = std::chrono::steady_clock::now() +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(timeoutSeconds));
+            const auto stop = [&] {
+                return cancelled() || (timeoutSeconds > 0 && std::chrono::steady_clock::now() > deadline);
+            };
+            const auto level = engine.MeasureFile(job.source, stop);
             held.lock();
             Album& album = albums_[AlbumOf(job)];
             if (level) {

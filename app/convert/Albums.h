@@ -34,7 +34,8 @@ class Albums
     // Measures the song of every waiting job on the batch's workers and gives each album the gain that
     // brings it to `targetLufs`. A song that cannot be measured has no share in its album.
     void Measure(std::deque<BatchJob>& jobs, int workers, const AudioEngineSettings& settings,
-                 double targetLufs, std::mutex& lock, const std::function<bool()>& cancelled);
+                 double targetLufs, std::mutex& lock, const std::function<bool()>& cancelled,
+                 double timeoutSeconds = 0);
     bool Empty() const { return albums_.empty(); }
     // The album of `job`'s folder; none for a job that was not measured.
     Album* Find(const BatchJob& job);

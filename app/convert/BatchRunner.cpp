@@ -60,9 +60,15 @@ void BatchRunner::Run(std::deque<BatchJob>& jobs, const std::function<void(const
         destinations_.RemoveLeftovers(jobs);
     if (options_.album && options_.engine.loudnessTarget)
         albums_.Measure(jobs, options_.jobs, options_.engine, *options_.engine.loudnessTarget, lock_,
-                        cancelled);
-    waitingJobs_ = static_cast<std::size_t>(std::count_if(
-        jobs.begin(), jobs.end(), [](const BatchJob& job) { return job.state == BatchJob::State::Waiting; }));
+                        cancelled, options_.timeoutSeconds);
+    waitingJobs_ = 0;
+    waitingBytes_ = 0;
+    for (const BatchJob& job : jobs) {
+        if (job.state == BatchJob::State::Waiting) {
+            ++waitingJobs_;
+            waitingBytes_ += job.estimatedBytes;
+        }
+    }
     workers_ = std::max(1, std::min<int>(options_.jobs, static_cast<int>(waitingJobs_)));
     AudioEngineSettings settings = options_.engine;
     settings.deferTags = !albums_.Empty();
@@ -91,12 +97,16 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
     job.state = BatchJob::State::Running;
     if (waitingJobs_ > 0)
         --waitingJobs_;
+    waitingBytes_ -= std::min(waitingBytes_, job.estimatedBytes);
     // Encoding beside the rendering only pays where a core would otherwise idle: fewer workers than cores,
-    // or the batch's last songs, where workers run out of jobs. Elsewhere every core is busy anyway, and a
-    // song encoded once it is rendered never spends an encoding on a gain its rendering rules out.
+    // or the batch's last songs, where the other workers run out of songs (by count, or by length: what
+    // waits is shorter than this song) before this one ends. Elsewhere every core is busy anyway, and a song
+    // encoded once it is rendered never spends an encoding on a gain its rendering rules out. The MP3 is the
+    // same either way.
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const bool encodeBeside =
-        static_cast<unsigned>(workers_) < cores || waitingJobs_ < static_cast<std::size_t>(workers_);
+    const bool encodeBeside = static_cast<unsigned>(workers_) < cores ||
+                              waitingJobs_ < static_cast<std::size_t>(workers_) ||
+                              waitingBytes_ < (workers_ - 1) * job.estimatedBytes;
     const Clock::time_point started = Clock::now();
     const double cpuStarted = ThreadCpuSeconds();
     // Names are claimed in the order of the inputs, whatever the number of workers: a job has its name (or

@@ -51,8 +51,9 @@ class BatchRunner
     Albums albums_;
     Destinations destinations_;
     std::vector<std::string> albumTagProblems_;
-    std::size_t waitingJobs_ = 0; // jobs not yet handed out; kept under lock_
-    int workers_ = 1;             // the worker threads of this run
+    std::size_t waitingJobs_ = 0;   // jobs not yet handed out; kept under lock_
+    std::int64_t waitingBytes_ = 0; // their estimated audio
+    int workers_ = 1;               // the worker threads of this run
     std::atomic<bool> cancelled_{false};
     std::mutex lock_;
 };
