@@ -88,10 +88,7 @@ void AudioEngine::Start(const AudioEngineSettings& settings)
 
 void AudioEngine::Shutdown()
 {
-    finishers_.clear();
-    streams_.clear();
-    outputs_.clear();
-    pendingTags_.clear();
+    songs_.clear();
     synth_.reset();
     sidecars_.reset();
     synthError_.clear();
@@ -125,10 +122,16 @@ Playback AudioEngine::SettingsPlayback() const
     return Playback{settings_.loops, settings_.fadeSeconds, settings_.keepSilence};
 }
 
+SongConversion* AudioEngine::FindSong(StreamHandle stream)
+{
+    const auto found = songs_.find(stream);
+    return found == songs_.end() ? nullptr : &found->second;
+}
+
 DecodingStream* AudioEngine::Find(StreamHandle stream)
 {
-    const auto found = streams_.find(stream);
-    return found == streams_.end() ? nullptr : found->second.get();
+    SongConversion* song = FindSong(stream);
+    return song == nullptr ? nullptr : song->stream.get();
 }
 
 StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const SongRequest& request)
@@ -138,7 +141,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         result_.error = "the audio engine is not started";
         return 0;
     }
-    if (!streams_.empty()) {
+    if (!songs_.empty()) {
         result_.error = "the audio engine renders one song at a time";
         return 0;
     }
@@ -152,13 +155,13 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         const StreamHandle handle = nextHandle_++;
         if (nextHandle_ == 0)
             nextHandle_ = 1;
-        std::optional<PendingTag> tag;
+        std::optional<SongConversion::PendingTag> tag;
         if (settings_.writeTags || settings_.writeLrc) {
-            tag = PendingTag{CollectSongTags(song.texts, source, DecodingStream::SampleRate),
-                             {},
-                             {},
-                             source,
-                             std::move(contentHash)};
+            tag = SongConversion::PendingTag{CollectSongTags(song.texts, source, DecodingStream::SampleRate),
+                                             {},
+                                             {},
+                                             source,
+                                             std::move(contentHash)};
             AddRmidInfo(tag->tags, song.rmidInfo);
             tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
         }
@@ -171,9 +174,9 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         auto decoding =
             std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter, leveling);
         decoding->silenceLimitFrames = silenceLimitFrames;
-        streams_.emplace(handle, std::move(decoding));
-        if (tag)
-            pendingTags_.emplace(handle, std::move(*tag));
+        SongConversion& conversion = songs_[handle];
+        conversion.stream = std::move(decoding);
+        conversion.tag = std::move(tag);
         return handle;
     } catch (const std::exception& error) {
         result_.error = error.what();
@@ -217,7 +220,7 @@ std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
         result_.error = "the audio engine is not started";
         return std::nullopt;
     }
-    if (!streams_.empty()) {
+    if (!songs_.empty()) {
         result_.error = "the audio engine renders one song at a time";
         return std::nullopt;
     }
@@ -253,9 +256,10 @@ std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
 
 bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& encoder)
 {
-    DecodingStream* decoding = Find(stream);
-    if (decoding == nullptr)
+    SongConversion* song = FindSong(stream);
+    if (song == nullptr)
         return false;
+    DecodingStream* decoding = song->stream.get();
     struct stat existing
     {
     };
@@ -278,7 +282,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     };
     if (encoder.destinationFd >= 0 && fstat(encoder.destinationFd, &claimed) == 0)
         claim = ClaimIdentity{claimed.st_dev, claimed.st_ino};
-    outputs_[stream] = Output{std::move(output), claim};
+    song->output = SongConversion::Output{std::move(output), claim};
     std::vector<std::string> arguments = encoder.options;
     arguments.push_back("-");
     arguments.push_back(EncoderProcess::OutputPath);
@@ -287,17 +291,16 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
         return false;
     decoding->encoder = std::move(process);
     decoding->destinationFd = fd;
-    const auto tag = pendingTags_.find(stream);
-    if (tag != pendingTags_.end()) {
-        tag->second.destination = encoder.destination;
+    if (auto& tag = song->tag) {
+        tag->destination = encoder.destination;
         // The path is the one from the MP3's own folder, known only now.
-        tag->second.tags.sourceIdentity =
-            SourceMarkValue(tag->second.contentHash, SourcePathFrom(tag->second.source, encoder.destination));
+        tag->tags.sourceIdentity =
+            SourceMarkValue(tag->contentHash, SourcePathFrom(tag->source, encoder.destination));
         struct stat info
         {
         };
         if (fstat(fd, &info) == 0)
-            tag->second.file = FileIdentity{info.st_dev, info.st_ino};
+            tag->file = FileIdentity{info.st_dev, info.st_ino};
         // The loudness is that of the whole song or none.
         if (decoding->Position() == 0) {
             try {
@@ -317,7 +320,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     target.startEncoder = [this, arguments, fd](std::string& error) {
         return StartEncoder(arguments, fd, error);
     };
-    finishers_[stream] =
+    song->finisher =
         std::make_unique<SongFinisher>(*decoding, decoding->encoder, decoding->loudness, std::move(target));
     return true;
 }
@@ -343,16 +346,9 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
         // After the last block each pull does one bounded piece of the finishing, so the caller's loop
         // keeps turning: progress, a cancel and a time limit are heard until the file is final.
         finisher->Step();
-        if (finisher->Phase() == LevelPhase::Tagging) {
-            TagMp3(stream, *decoding, *finisher);
-            const auto output = outputs_.find(stream);
-            try {
-                output->second.file.Publish(output->second.claim);
-                finisher->Tagged();
-            } catch (const std::exception& error) {
-                finisher->Abort(error.what());
-            }
-        }
+        if (finisher->Phase() == LevelPhase::Tagging)
+            FindSong(stream)->TagAndPublish(
+                TagChoices{settings_.writeTags, settings_.writeLrc, settings_.deferTags}, result_);
         return 0;
     }
     if (finisher != nullptr && !decoding->IsActive()) {
@@ -437,11 +433,11 @@ std::int64_t AudioEngine::ChannelGetLength(StreamHandle stream)
 
 bool AudioEngine::StreamFree(StreamHandle stream) noexcept
 {
-    const auto found = streams_.find(stream);
-    if (found == streams_.end())
+    const auto found = songs_.find(stream);
+    if (found == songs_.end())
         return false;
-    DecodingStream& decoding = *found->second;
-    SongFinisher* finisher = FindFinisher(stream);
+    DecodingStream& decoding = *found->second.stream;
+    SongFinisher* finisher = found->second.finisher.get();
     bool finished = true;
     if (decoding.encoder) {
         // Only a file that is final counts; anything else was stopped (a cancel, a time limit) or failed,
@@ -467,10 +463,7 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
     }
     if (!decoding.error.empty())
         finished = false;
-    pendingTags_.erase(stream);
-    finishers_.erase(stream);
-    streams_.erase(found);
-    outputs_.erase(stream); // a file never published is removed with it
+    songs_.erase(found); // a file never published is removed with it
     if (synth_) {
         synth_->Release(); // and the song's own SoundFonts with it
         synth_->SetOverlays({});
@@ -480,16 +473,16 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
 
 std::optional<LevelPhase> AudioEngine::Phase(StreamHandle stream) const
 {
-    const auto found = finishers_.find(stream);
-    if (found == finishers_.end())
+    const auto found = songs_.find(stream);
+    if (found == songs_.end() || !found->second.finisher)
         return std::nullopt;
-    return found->second->Phase();
+    return found->second.finisher->Phase();
 }
 
 SongFinisher* AudioEngine::FindFinisher(StreamHandle stream)
 {
-    const auto found = finishers_.find(stream);
-    return found == finishers_.end() ? nullptr : found->second.get();
+    SongConversion* song = FindSong(stream);
+    return song == nullptr ? nullptr : song->finisher.get();
 }
 
 std::unique_ptr<EncoderProcess> AudioEngine::StartEncoder(const std::vector<std::string>& arguments,
@@ -504,50 +497,6 @@ std::unique_ptr<EncoderProcess> AudioEngine::StartEncoder(const std::vector<std:
         return nullptr;
     }
     return process;
-}
-
-// A tag that cannot be written costs the MP3 nothing: it stays converted, and the warning says why.
-void AudioEngine::TagMp3(StreamHandle stream, DecodingStream& decoding, const SongFinisher& finisher) noexcept
-{
-    const auto tag = pendingTags_.find(stream);
-    if (tag == pendingTags_.end() || tag->second.destination.empty())
-        return;
-    try {
-        const auto loudness = decoding.loudness ? decoding.loudness->Result() : std::nullopt;
-        std::optional<ReplayGain> replayGain;
-        if (loudness) {
-            // What a player meets is the decoded MP3, whose peaks encoding has moved.
-            const double peak = finisher.Peaks() ? finisher.Peaks()->sample : loudness->samplePeak;
-            replayGain = ReplayGain{loudness->ReplayGainDb(), peak, std::nullopt, std::nullopt};
-        }
-        result_.replayGain = replayGain;
-        if (replayGain)
-            result_.written = SongLevel{decoding.loudness->BlockEnergies(), replayGain->trackPeak};
-        if (!settings_.writeTags)
-            return;
-        if (settings_.deferTags)
-            result_.deferredTag =
-                DeferredTag{tag->second.destination, tag->second.tags, replayGain, tag->second.file};
-        else
-            WriteMp3TagInPlace(decoding.destinationFd, tag->second.destination, tag->second.tags, replayGain);
-    } catch (const std::exception& error) {
-        try {
-            result_.warnings.push_back(std::string("the MP3 has no tags: ") + error.what());
-        } catch (...) {
-        }
-    }
-    if (!settings_.writeLrc)
-        return;
-    try {
-        // A song without lyrics simply has no lyrics file.
-        if (!tag->second.tags.syncedLyrics.empty())
-            WriteLrcBeside(tag->second.destination, tag->second.tags.syncedLyrics);
-    } catch (const std::exception& error) {
-        try {
-            result_.warnings.push_back(std::string("no lyrics file: ") + error.what());
-        } catch (...) {
-        }
-    }
 }
 
 } // namespace quenbrook

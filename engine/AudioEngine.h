@@ -7,6 +7,7 @@
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
 #include "ReplayGain.h"
+#include "SongConversion.h"
 #include "SongPreparation.h"
 #include "SongResult.h"
 #include "SongTags.h"
@@ -109,37 +110,19 @@ class AudioEngine final : public ConversionEngine
 
   private:
     DecodingStream* Find(StreamHandle stream);
+    SongConversion* FindSong(StreamHandle stream);
     Playback SettingsPlayback() const;
     bool EnsureSynth();
     void ChooseOverlays(const std::string& source, MidiSong& song);
     SongFinisher* FindFinisher(StreamHandle stream);
-    void TagMp3(StreamHandle stream, DecodingStream& decoding, const SongFinisher& finisher) noexcept;
     std::unique_ptr<EncoderProcess> StartEncoder(const std::vector<std::string>& arguments, int destinationFd,
                                                  std::string& error);
-
-    // What goes into the tag of a stream's MP3, and where that MP3 is.
-    struct PendingTag
-    {
-        SongTags tags;
-        std::string destination;
-        std::optional<FileIdentity> file; // the file the encoder wrote, when it was handed over open
-        std::string source;
-        std::string contentHash; // of the bytes the song was read from
-    };
 
     AudioEngineSettings settings_;
     bool started_ = false;
     std::unique_ptr<SoundFontSynth> synth_;
     std::unique_ptr<SidecarCache> sidecars_;
-    std::map<StreamHandle, std::unique_ptr<DecodingStream>> streams_;
-    std::map<StreamHandle, PendingTag> pendingTags_;
-    std::map<StreamHandle, std::unique_ptr<SongFinisher>> finishers_;
-    struct Output
-    {
-        OutputFile file;
-        std::optional<ClaimIdentity> claim; // the empty file claimed for it, when the caller made one
-    };
-    std::map<StreamHandle, Output> outputs_;
+    std::map<StreamHandle, SongConversion> songs_; // one song at a time, but a handle for each
     StreamHandle nextHandle_ = 1;
     std::string synthError_; // why the SoundFont could not be loaded; not retried until the next start
     SongResult result_;

@@ -1,0 +1,66 @@
+#include "SongConversion.h"
+
+#include "SyncedLyrics.h"
+
+#include <exception>
+
+namespace quenbrook {
+namespace {
+
+void Warn(SongResult& result, const char* what, const std::exception& error) noexcept
+{
+    try {
+        result.warnings.push_back(std::string(what) + error.what());
+    } catch (...) {
+    }
+}
+
+} // namespace
+
+void SongConversion::TagAndPublish(const TagChoices& choices, SongResult& result) noexcept
+{
+    Tag(choices, result);
+    try {
+        output->file.Publish(output->claim);
+        finisher->Tagged();
+    } catch (const std::exception& error) {
+        finisher->Abort(error.what());
+    }
+}
+
+void SongConversion::Tag(const TagChoices& choices, SongResult& result) noexcept
+{
+    if (!tag || tag->destination.empty())
+        return;
+    try {
+        const auto loudness = stream->loudness ? stream->loudness->Result() : std::nullopt;
+        std::optional<ReplayGain> replayGain;
+        if (loudness) {
+            // What a player meets is the decoded MP3, whose peaks encoding has moved.
+            const double peak = finisher->Peaks() ? finisher->Peaks()->sample : loudness->samplePeak;
+            replayGain = ReplayGain{loudness->ReplayGainDb(), peak, std::nullopt, std::nullopt};
+        }
+        result.replayGain = replayGain;
+        if (replayGain)
+            result.written = SongLevel{stream->loudness->BlockEnergies(), replayGain->trackPeak};
+        if (choices.writeTags) {
+            if (choices.deferTags)
+                result.deferredTag = DeferredTag{tag->destination, tag->tags, replayGain, tag->file};
+            else
+                WriteMp3TagInPlace(stream->destinationFd, tag->destination, tag->tags, replayGain);
+        }
+    } catch (const std::exception& error) {
+        Warn(result, "the MP3 has no tags: ", error);
+    }
+    if (!choices.writeLrc)
+        return;
+    try {
+        // A song without lyrics simply has no lyrics file.
+        if (!tag->tags.syncedLyrics.empty())
+            WriteLrcBeside(tag->destination, tag->tags.syncedLyrics);
+    } catch (const std::exception& error) {
+        Warn(result, "no lyrics file: ", error);
+    }
+}
+
+} // namespace quenbrook
