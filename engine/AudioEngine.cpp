@@ -465,6 +465,12 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         finished = false;
     songs_.erase(found); // a file never published is removed with it
     if (synth_) {
+        try {
+            result_.silentNotes = synth_->Silent().Count();
+            if (result_.silentNotes > 0)
+                result_.warnings.push_back(synth_->Silent().Describe());
+        } catch (...) {
+        }
         synth_->Release(); // and the song's own SoundFonts with it
         synth_->SetOverlays({});
     }

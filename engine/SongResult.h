@@ -39,6 +39,7 @@ struct SongResult
     std::optional<SongLevel> written;      // the MP3 as written: its loudness blocks and its decoded peak
     std::optional<DeferredTag> deferredTag;
     double encoderCpuSeconds = 0;     // the encoder process's user and system time
+    int silentNotes = 0;              // notes the SoundFont has no sound for (a warning names them)
     bool encoderDiedOfSignal = false; // it did not convert because its encoder was ended by a signal
 };
 

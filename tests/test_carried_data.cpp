@@ -13,6 +13,7 @@
 #include <taglib/mpegfile.h>
 #include <taglib/synchronizedlyricsframe.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -272,6 +273,61 @@ TEST(RmidTest, EmbeddedSoundFontPlaysWhatOnlyItHas)
     ASSERT_FALSE(without.empty());
     EXPECT_LT(EnergyShareAt(without, TinySine), 0.05);
 }
+
+// ---- notes without a sound ------------------------------------------------------------------------------
+
+// FluidSynth takes a Note On its SoundFont has no sample for and starts no voice. Such notes are counted by
+// instrument and key and told once; notes that sound never are, whatever the font.
+struct SilentNotesCase
+{
+    const char* name;
+    const char* song;
+    std::string font;
+    const char* warning; // the start of the warning; null: none, and nothing counted
+};
+
+std::ostream& operator<<(std::ostream& out, const SilentNotesCase& c)
+{
+    return out << c.name;
+}
+
+class SilentNotesTest : public testing::TestWithParam<SilentNotesCase>
+{
+};
+
+TEST_P(SilentNotesTest, CountsTheNotesThatStartNoVoice)
+{
+    const SilentNotesCase& c = GetParam();
+    AudioEngineSettings settings = Small();
+    settings.soundFontPath = c.font;
+    AudioEngine engine;
+    engine.Start(settings);
+    TempDir dir;
+    ASSERT_TRUE(ConvertFile(engine, Data + "/" + c.song, dir / "song.mp3", nullptr)) << engine.LastError();
+    const SongResult& result = engine.Result();
+    const auto warning =
+        std::find_if(result.warnings.begin(), result.warnings.end(), [](const std::string& w) {
+            return w.find("no sound in this SoundFont") != std::string::npos;
+        });
+    if (c.warning == nullptr) {
+        EXPECT_EQ(result.silentNotes, 0);
+        EXPECT_EQ(warning, result.warnings.end()) << *warning;
+        return;
+    }
+    EXPECT_GT(result.silentNotes, 0);
+    ASSERT_NE(warning, result.warnings.end());
+    EXPECT_EQ(warning->rfind(std::to_string(result.silentNotes) + c.warning, 0), 0u) << *warning;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fonts, SilentNotesTest,
+    testing::Values(SilentNotesCase{"EveryNoteSounds", "short.mid", QUENBROOK_SMALL_SOUNDFONT, nullptr},
+                    SilentNotesCase{"TheFontsOnlyPreset", "sine_bank1.mid", Data + "/soundfonts/tiny.sf2",
+                                    nullptr},
+                    // Bank 0 is not in the tiny font at all: no instrument, no voice.
+                    SilentNotesCase{"NoInstrumentForTheProgram", "short.mid", Data + "/soundfonts/tiny.sf2",
+                                    " notes have no sound in this SoundFont: channel 1 (no instrument) key"}),
+    [](const testing::TestParamInfo<SilentNotesCase>& info) { return std::string(info.param.name); });
 
 TEST(CommandLineTest, LoopAndSoundFontOptionsReachTheEngine)
 {

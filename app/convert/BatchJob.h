@@ -34,6 +34,7 @@ struct BatchJob
     double cpuSeconds = 0; // the worker thread's and the encoder's
     std::optional<double> loudnessLufs;
     std::optional<double> samplePeak; // 1.0 is full scale
+    int silentNotes = 0;              // notes the SoundFont had no sound for
 };
 
 } // namespace quenbrook::cli

@@ -152,6 +152,7 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
         }
         // After what the search for a finished MP3 passed over, if anything.
         job.warnings.insert(job.warnings.end(), result.warnings.begin(), result.warnings.end());
+        job.silentNotes = result.silentNotes;
         if (const auto& loudness = result.loudness; converted && loudness) {
             job.loudnessLufs = loudness->integratedLufs;
             // The peak a player meets is the decoded MP3's, as in the ReplayGain tag; encoding moves it.

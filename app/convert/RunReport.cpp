@@ -88,6 +88,7 @@ std::string ReportLine(const BatchJob& job, const std::string& soundFont, const 
     line["cpu_seconds"] = job.cpuSeconds;
     line["loudness_lufs"] = NumberOrNull(job.loudnessLufs);
     line["sample_peak"] = NumberOrNull(job.samplePeak);
+    line["silent_notes"] = job.silentNotes;
     PutName(line, "soundfont", soundFont);
     // Messages and warnings may quote MIDI text or names that are not UTF-8: they are for reading, and
     // take U+FFFD where a byte is not UTF-8.

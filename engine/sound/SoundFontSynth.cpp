@@ -211,6 +211,8 @@ void SoundFontSynth::Reset(int channels)
         fluid_synth_program_change(synth_, channel, 0);
     }
     baseGain_ = fluid_synth_get_gain(synth_);
+    lastVoiceId_ = -1;
+    silentNotes_.Clear();
     mode_ = SynthMode::Unset;
     xgDrums_.assign(static_cast<std::size_t>(channels_), false);
 }
@@ -218,6 +220,32 @@ void SoundFontSynth::Reset(int channels)
 void SoundFontSynth::SetOverlays(std::vector<std::shared_ptr<OverlaySoundFont>> overlays)
 {
     overlays_ = std::move(overlays);
+}
+
+// FluidSynth numbers every Note On's voices above all earlier ones (stolen voices too), so a Note On after
+// which no playing voice is newer than the newest seen before started none: its instrument has no sample
+// for that key and velocity.
+void SoundFontSynth::NoteOn(int channel, int key, int velocity)
+{
+    fluid_synth_noteon(synth_, channel, key, velocity);
+    if (velocity == 0)
+        return;
+    voices_.assign(static_cast<std::size_t>(fluid_synth_get_polyphony(synth_)) + 1, nullptr);
+    fluid_synth_get_voicelist(synth_, voices_.data(), static_cast<int>(voices_.size()), -1);
+    long long newest = lastVoiceId_;
+    for (fluid_voice_t* voice : voices_) {
+        if (voice == nullptr)
+            break;
+        newest = std::max(newest, static_cast<long long>(fluid_voice_get_id(voice)));
+    }
+    if (newest > lastVoiceId_) {
+        lastVoiceId_ = newest;
+        return;
+    }
+    fluid_preset_t* preset = fluid_synth_get_channel_preset(synth_, channel);
+    const char* name = preset != nullptr ? fluid_preset_get_name(preset) : nullptr;
+    silentNotes_.Add(
+        name != nullptr ? name : "channel " + std::to_string(channel % 16 + 1) + " (no instrument)", key);
 }
 
 void SoundFontSynth::Apply(const MidiEvent& event, const unsigned char* sysexData)
@@ -228,7 +256,7 @@ void SoundFontSynth::Apply(const MidiEvent& event, const unsigned char* sysexDat
         fluid_synth_noteoff(synth_, channel, event.data1);
         break;
     case 0x90:
-        fluid_synth_noteon(synth_, channel, event.data1, event.data2);
+        NoteOn(channel, event.data1, event.data2);
         break;
     case 0xA0:
         fluid_synth_key_pressure(synth_, channel, event.data1, event.data2);

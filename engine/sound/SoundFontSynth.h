@@ -1,5 +1,6 @@
 #pragma once
 
+#include "SilentNotes.h"
 #include "SysExMessages.h"
 
 #include <memory>
@@ -9,6 +10,7 @@
 typedef struct _fluid_hashtable_t fluid_settings_t;
 typedef struct _fluid_synth_t fluid_synth_t;
 typedef struct _fluid_sfont_t fluid_sfont_t;
+typedef struct _fluid_voice_t fluid_voice_t;
 
 namespace quenbrook {
 
@@ -45,6 +47,8 @@ class SoundFontSynth
     void ReleaseAll();
     // Renders `frames` stereo frames as interleaved floats.
     void Render(float* interleaved, int frames);
+    // The current song's notes that started no voice.
+    const SilentNotes& Silent() const { return silentNotes_; }
 
     // FluidSynth builds its shared tables when the first synthesizer is created, unguarded: call this
     // before several threads create synthesizers. Cheap after the first call.
@@ -54,6 +58,7 @@ class SoundFontSynth
     void ReleaseSynth();
     void ApplySysEx(const unsigned char* body, int length, int port);
     void ResetPort(int port);
+    void NoteOn(int channel, int key, int velocity);
 
     int sampleRate_;
     int renderThreads_;
@@ -70,6 +75,9 @@ class SoundFontSynth
     std::vector<bool> xgDrums_ = std::vector<bool>(16);
     std::vector<std::shared_ptr<OverlaySoundFont>> overlays_;     // for the next synthesizers
     std::vector<std::shared_ptr<OverlaySoundFont>> usedOverlays_; // in the current one
+    long long lastVoiceId_ = -1; // the newest voice seen (ids start at 0): each Note On's are higher
+    std::vector<fluid_voice_t*> voices_;
+    SilentNotes silentNotes_;
 };
 
 } // namespace quenbrook
