@@ -104,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"a.mid", "converted"}, {"b.mid", "converted"}},
             {{"songs", 2}, {"done", 2}, {"converted", 2}, {"skipped", 0}, {"failed", 0}, {"cancelled", 0}},
             0,
-            "stopped while under way or waiting: 2 songs; finished by a later attempt: 2; still to "
-            "convert: 0"},
+            "songs a stop cancelled: 2; finished by a later attempt: 2; still to convert: 0"},
         HistoryCase{
             "FailedThenConverted",
             {{"report-1.jsonl", Line("a.mid", "failed", {}, "took longer than 600 s")},
@@ -113,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{"a.mid", "converted"}},
             {{"songs", 1}, {"done", 1}, {"converted", 1}, {"skipped", 0}, {"failed", 0}, {"cancelled", 0}},
             0,
-            "done after an attempt that was not: 1 songs"},
+            "songs done after an attempt that was not: 1"},
         HistoryCase{
             "SkippedOnLaterPasses",
             {{"r.jsonl", Line("a.mid", "converted", "out/a.mp3") + Line("a.mid", "skipped", "out/a.mp3") +

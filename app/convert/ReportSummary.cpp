@@ -123,16 +123,16 @@ std::string SummaryText(const ReportSummary& summary)
                       std::to_string(summary.failed), std::to_string(summary.cancelled)}) +
             "\n";
     if (summary.interrupted > 0)
-        text +=
-            UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
-                                       "stopped while under way or waiting: %1 songs; finished by a later "
-                                       "attempt: %2; still to convert: %3"),
-                     {std::to_string(summary.interrupted), std::to_string(summary.interruptedFinished),
-                      std::to_string(summary.cancelled)}) +
-            "\n";
+        text += UserText(
+                    QT_TRANSLATE_NOOP("quenbrook-convert",
+                                      "songs a stop cancelled: %1; finished by a later attempt: %2; still to "
+                                      "convert: %3"),
+                    {std::to_string(summary.interrupted), std::to_string(summary.interruptedFinished),
+                     std::to_string(summary.cancelled)}) +
+                "\n";
     if (summary.retried > 0)
         text +=
-            UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "done after an attempt that was not: %1 songs"),
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "songs done after an attempt that was not: %1"),
                      {std::to_string(summary.retried)}) +
             "\n";
     for (const SongHistory& song : summary.songs)
@@ -153,7 +153,7 @@ std::string SummaryText(const ReportSummary& summary)
             text += "  " + EscapedName(font["path"].get<std::string>()) + " (" +
                     (font["bytes"].is_number() ? font["bytes"].dump() + " bytes, " : std::string()) +
                     (font["mtime"].is_string() ? font["mtime"].get<std::string>() + ", " : std::string()) +
-                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1 songs"),
+                    UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "songs: %1"),
                              {std::to_string(font["songs"].get<int>())}) +
                     ")\n";
     if (summary.converted > 0)
