@@ -5,9 +5,11 @@
 #
 #   examples/parallel-shards.sh SONGS OUT [N [more quenbrook-convert options...]]
 #
-# Across machines that share the folders, give parallel the machines instead, for example
-#   PARALLEL="--sshlogin 2/node1,2/node2 --workdir ." examples/parallel-shards.sh songs out 4
-# (GNU parallel reads options from $PARALLEL; each machine needs quenbrook-convert on its PATH).
+# Across machines that share the folders, give parallel the machines instead, and a SoundFont on the
+# shared folders so that every machine renders with the same one, for example
+#   PARALLEL="--sshlogin 2/node1,2/node2 --workdir ." examples/parallel-shards.sh songs out 4 \
+#       --soundfont /shared/sf2/FluidR3_GM.sf2
+# (GNU parallel reads options from $PARALLEL; each machine needs quenbrook-convert and lame on its PATH).
 set -euo pipefail
 
 songs=${1:?usage: parallel-shards.sh SONGS OUT [N [options...]]}

@@ -528,7 +528,9 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"ListIsAFolder", {"--files-from", "/tmp", "a.mid"}, 2, "\"/tmp\": it is a folder"},
         Usage{"HelpShowsExitCodes", {"--help"}, 0, "130  interrupted"},
         Usage{"HelpShowsTheNamingRule", {"--help"}, 0, "(2), (3)"},
-        Usage{"HelpShowsExamples", {"--help"}, 0, "Examples:"}, Usage{"Version", {"--version"}, 0, "1.0"}),
+        Usage{"HelpShowsExamples", {"--help"}, 0, "Examples:"},
+        Usage{"HelpShowsTheSummary", {"--help"}, 0, "quenbrook-convert --summarize [--json] REPORT..."},
+        Usage{"Version", {"--version"}, 0, "1.0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A song of `minutes` minutes: a note on every beat at 120 BPM.

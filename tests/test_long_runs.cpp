@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,7 +21,9 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
@@ -389,6 +392,25 @@ std::string FromHex(const std::string& hex)
     return bytes;
 }
 
+// The line names the SoundFont the songs were really rendered with, by its real path, size and time, and the
+// host, so that the shards of nodes with different fonts can be told apart.
+void ExpectSoundFontAndHost(const Json& line, const std::string& font)
+{
+    EXPECT_EQ(line["soundfont_path"], fs::canonical(font).string());
+    EXPECT_EQ(line["soundfont_bytes"], fs::file_size(font));
+    struct stat info
+    {
+    };
+    ASSERT_EQ(stat(font.c_str(), &info), 0);
+    char modified[32];
+    std::tm parts{};
+    std::strftime(modified, sizeof modified, "%Y-%m-%dT%H:%M:%SZ", gmtime_r(&info.st_mtime, &parts));
+    EXPECT_EQ(line["soundfont_mtime"], modified);
+    char host[256] = "";
+    gethostname(host, sizeof host - 1);
+    EXPECT_EQ(line["host"], host);
+}
+
 TEST(ReportTest, OneLinePerFileWithEveryStatusAndAwkwardNames)
 {
     TempDir dir;
@@ -417,9 +439,11 @@ TEST(ReportTest, OneLinePerFileWithEveryStatusAndAwkwardNames)
             line.contains("source_hex") ? FromHex(line["source_hex"]) : line["source"].get<std::string>();
         bySource[fs::path(source).filename().string()] = line;
         for (const char* field : {"source", "destination", "status", "reason", "warnings", "audio_seconds",
-                                  "wall_seconds", "cpu_seconds", "loudness_lufs", "sample_peak", "soundfont"})
+                                  "wall_seconds", "cpu_seconds", "loudness_lufs", "sample_peak", "soundfont",
+                                  "soundfont_path", "soundfont_bytes", "soundfont_mtime", "host"})
             EXPECT_TRUE(line.contains(field)) << field << " missing in " << line.dump();
         EXPECT_EQ(line["soundfont"], QUENBROOK_SMALL_SOUNDFONT);
+        ExpectSoundFontAndHost(line, QUENBROOK_SMALL_SOUNDFONT);
     }
     ASSERT_EQ(bySource.size(), 5u);
     for (const std::string& name : {quoted, control, latin1}) {
@@ -452,13 +476,18 @@ TEST(ReportTest, OneLinePerFileWithEveryStatusAndAwkwardNames)
     EXPECT_FALSE(bySource.at("broken.mid")["reason"].get<std::string>().empty());
 
     // On standard output the report replaces the "source -> destination" lines.
-    const ProcessResult again = Convert({"--skip-existing", "--report", "-", "-o", "out", "in"}, dir.Path());
+    // A SoundFont named through a link (as default-GM.sf2 is) is reported as given and as resolved.
+    fs::create_symlink(QUENBROOK_SMALL_SOUNDFONT, dir / "gm.sf2");
+    const ProcessResult again = Convert(
+        {"--skip-existing", "--report", "-", "--soundfont", dir / "gm.sf2", "-o", "out", "in"}, dir.Path());
     EXPECT_EQ(again.exitCode, 1);
     const std::vector<Json> stdoutLines = ReportLines(again.out);
     ASSERT_EQ(stdoutLines.size(), 5u) << again.out;
     EXPECT_EQ(std::count_if(stdoutLines.begin(), stdoutLines.end(),
                             [](const Json& line) { return line["status"] == "skipped"; }),
               4);
+    EXPECT_EQ(stdoutLines[0]["soundfont"], dir / "gm.sf2");
+    ExpectSoundFontAndHost(stdoutLines[0], QUENBROOK_SMALL_SOUNDFONT);
 }
 
 // A run a full disk cut off mid-line: the next run's lines start on a line of their own.

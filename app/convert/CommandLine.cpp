@@ -127,6 +127,8 @@ const std::vector<Option>& Options()
         {0, "shard", true, [](CommandLine& c, const std::string& v) { c.shard = ParseShard(v); }},
         {0, "timeout", true,
          [](CommandLine& c, const std::string& v) { c.timeoutSeconds = Seconds("--timeout", v); }},
+        {0, "summarize", false, [](CommandLine& c, const std::string&) { c.summarize = true; }},
+        {0, "json", false, [](CommandLine& c, const std::string&) { c.json = true; }},
         // What the file carries.
         {0, "loops", true,
          [](CommandLine& c, const std::string& v) { c.loops = WholeNumber("--loops", v, 0, 100); }},
@@ -174,6 +176,7 @@ CommandLine ParseCommandLine(int argc, char** argv)
             quality = true;
         }
         option.apply(line, value);
+        line.given.emplace_back(option.longName);
     };
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
@@ -273,6 +276,16 @@ std::string HelpText()
                           over the same inputs convert disjoint sets that together are all.
   --timeout <seconds>     A song whose conversion takes longer fails ("took longer than N s") and
                           the run goes on (default: no limit).)"),
+        QT_TRANSLATE_NOOP("quenbrook-convert", R"(Reports:
+  quenbrook-convert --summarize [--json] REPORT...
+                          Read --report files instead of converting ("-": standard input; give them
+                          oldest first) and print each song's final state (its last line), the
+                          counts (done = converted + skipped), the songs a stop left unfinished and
+                          whether a later attempt finished them, MP3s earlier attempts left, the
+                          SoundFonts used and the CPU seconds a song took. Exit status 0 when every
+                          song is done, 1 when some failed or were cancelled, 2 for a report that
+                          cannot be read or has a line that is not a report line.
+  --json                  Print the summary as one JSON object.)"),
         QT_TRANSLATE_NOOP("quenbrook-convert", R"(  -h, --help              Show this help and exit.
   -v, --version           Show the version and exit.)"),
         QT_TRANSLATE_NOOP(

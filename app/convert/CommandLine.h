@@ -49,6 +49,10 @@ struct CommandLine
     std::string report; // "-" is standard output
     Shard shard;
     double timeoutSeconds = 0; // 0: none
+    // Reading reports instead of converting: the inputs are report files.
+    bool summarize = false;
+    bool json = false;
+    std::vector<std::string> given; // the long names of the options given, in order
 };
 
 // Reads argv as bytes; throws UsageError.

@@ -12,6 +12,8 @@
 #include "JobCount.h"
 #include "Mp3TagWriter.h"
 #include "ProgressDisplay.h"
+#include "ReportHistory.h"
+#include "ReportSummary.h"
 #include "RunReport.h"
 #include "SongPreparation.h"
 #include "SoundFontLookup.h"
@@ -152,6 +154,33 @@ std::string OutputFolderProblem(const std::string& path)
     return {};
 }
 
+// --summarize: the final state of every song over many report files.
+int SummarizeReports(const CommandLine& line)
+{
+    if (!line.summarize)
+        return ReportUsageError(
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "--json goes with --summarize")));
+    for (const std::string& option : line.given)
+        if (option != "summarize" && option != "json")
+            return ReportUsageError(
+                UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
+                                           "--summarize takes only --json and report files, not --%1"),
+                         {option}));
+    if (line.inputs.empty())
+        return ReportUsageError(
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "--summarize needs the report files to read")));
+    ReportSummary summary;
+    try {
+        summary = cli::Summarize(ReadReportHistories(line.inputs));
+    } catch (const ReportError& error) {
+        std::fprintf(stderr, "quenbrook-convert: %s\n", error.what());
+        return ExitUsage;
+    }
+    const std::string text = line.json ? SummaryJson(summary) : SummaryText(summary);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return summary.AllDone() ? ExitConverted : ExitSomeFailed;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -179,6 +208,8 @@ int main(int argc, char* argv[])
         std::printf("quenbrook-convert %s\n", QUENBROOK_VERSION);
         return ExitConverted;
     }
+    if (line.summarize || line.json)
+        return SummarizeReports(line);
     if (line.inputs.empty() && !line.hasFilesFrom)
         return ReportUsageError(UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "no files to convert")));
     if (line.nulSeparated && !line.hasFilesFrom)
@@ -221,7 +252,7 @@ int main(int argc, char* argv[])
     std::unique_ptr<RunReport> report;
     if (line.hasReport) {
         try {
-            report = std::make_unique<RunReport>(line.report, options.engine.soundFontPath);
+            report = std::make_unique<RunReport>(line.report, DescribeRun(options.engine.soundFontPath));
         } catch (const std::exception& error) {
             return ReportUsageError(error.what());
         }

@@ -8,7 +8,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -68,9 +70,41 @@ const char* StatusOf(BatchJob::State state)
     }
 }
 
+std::string UtcTime(std::time_t time)
+{
+    std::tm parts{};
+    char text[32] = "";
+    if (gmtime_r(&time, &parts) == nullptr ||
+        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts) == 0)
+        return {};
+    return text;
+}
+
 } // namespace
 
-std::string ReportLine(const BatchJob& job, const std::string& soundFont, const char* status,
+RunOrigin DescribeRun(const std::string& soundFont)
+{
+    RunOrigin origin;
+    origin.soundFont = soundFont;
+    origin.soundFontPath = soundFont;
+    if (char* resolved = realpath(soundFont.c_str(), nullptr)) {
+        origin.soundFontPath = resolved;
+        std::free(resolved);
+    }
+    struct stat info
+    {
+    };
+    if (stat(soundFont.c_str(), &info) == 0) {
+        origin.soundFontBytes = static_cast<std::uint64_t>(info.st_size);
+        origin.soundFontModified = UtcTime(info.st_mtime);
+    }
+    char host[256] = "";
+    if (gethostname(host, sizeof host - 1) == 0)
+        origin.host = host;
+    return origin;
+}
+
+std::string ReportLine(const BatchJob& job, const RunOrigin& origin, const char* status,
                        const std::string& reason)
 {
     Json line = Json::object();
@@ -89,13 +123,18 @@ std::string ReportLine(const BatchJob& job, const std::string& soundFont, const 
     line["loudness_lufs"] = NumberOrNull(job.loudnessLufs);
     line["sample_peak"] = NumberOrNull(job.samplePeak);
     line["silent_notes"] = job.silentNotes;
-    PutName(line, "soundfont", soundFont);
+    PutName(line, "soundfont", origin.soundFont);
+    PutName(line, "soundfont_path", origin.soundFontPath);
+    line["soundfont_bytes"] = origin.soundFontBytes ? Json(*origin.soundFontBytes) : Json(nullptr);
+    line["soundfont_mtime"] =
+        origin.soundFontModified.empty() ? Json(nullptr) : Json(origin.soundFontModified);
+    line["host"] = origin.host;
     // Messages and warnings may quote MIDI text or names that are not UTF-8: they are for reading, and
     // take U+FFFD where a byte is not UTF-8.
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-RunReport::RunReport(const std::string& path, std::string soundFont) : soundFont_(std::move(soundFont))
+RunReport::RunReport(const std::string& path, RunOrigin origin) : origin_(std::move(origin))
 {
     if (path == "-") {
         fd_ = STDOUT_FILENO;
@@ -131,13 +170,12 @@ bool RunReport::Add(const BatchJob& job)
         reason = job.skippedBecause.empty() ? "already converted" : job.skippedBecause;
     else if (job.state == BatchJob::State::Interrupted)
         reason = "the run was stopped while converting";
-    return WriteLine(ReportLine(job, soundFont_, StatusOf(job.state), reason));
+    return WriteLine(ReportLine(job, origin_, StatusOf(job.state), reason));
 }
 
 bool RunReport::AddNotStarted(const BatchJob& job)
 {
-    return WriteLine(
-        ReportLine(job, soundFont_, "cancelled", "the run was stopped before this file started"));
+    return WriteLine(ReportLine(job, origin_, "cancelled", "the run was stopped before this file started"));
 }
 
 bool RunReport::WriteLine(const std::string& text)

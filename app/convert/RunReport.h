@@ -2,8 +2,10 @@
 
 #include "BatchJob.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace quenbrook::cli {
@@ -16,11 +18,26 @@ namespace quenbrook::cli {
 // Names are bytes; JSON carries only Unicode. A name that is valid UTF-8 is written as it is (quotes and
 // control characters escaped by JSON's own rules); one that is not is written with U+FFFD for each bad
 // byte, and its exact bytes go into a second field, "<field>_hex", as hexadecimal digits.
+// Where a run's MP3s were made, on every line: the SoundFont as given and as it resolved (links followed:
+// default-GM.sf2 is whichever font the node's alternatives point at), its size and modification time, and
+// the host. Shards of one collection run on many nodes; these tell apart the songs a node with another
+// SoundFont rendered, without reading the font a second time to hash it.
+struct RunOrigin
+{
+    std::string soundFont;     // as given or looked up
+    std::string soundFontPath; // its real path; as given when it cannot be resolved
+    std::optional<std::uint64_t> soundFontBytes;
+    std::string soundFontModified; // UTC, ISO 8601 to the second; empty when unknown
+    std::string host;
+};
+
+RunOrigin DescribeRun(const std::string& soundFont);
+
 class RunReport
 {
   public:
     // "-" is standard output. Throws std::runtime_error when the file cannot be opened.
-    RunReport(const std::string& path, std::string soundFont);
+    RunReport(const std::string& path, RunOrigin origin);
     ~RunReport();
     RunReport(const RunReport&) = delete;
     RunReport& operator=(const RunReport&) = delete;
@@ -38,13 +55,13 @@ class RunReport
     int fd_ = -1;
     bool ownsFd_ = false;
     bool startsMidLine_ = false; // the file ends in a cut line: the first line written starts with a break
-    std::string soundFont_;
+    RunOrigin origin_;
     std::mutex lock_;
     std::string error_;
 };
 
 // The report line of `job`, without its line break.
-std::string ReportLine(const BatchJob& job, const std::string& soundFont, const char* status,
+std::string ReportLine(const BatchJob& job, const RunOrigin& origin, const char* status,
                        const std::string& reason);
 
 } // namespace quenbrook::cli
