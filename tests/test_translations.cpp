@@ -96,6 +96,16 @@ INSTANTIATE_TEST_SUITE_P(Translations, CaptionFitTable,
                          ::testing::Values("en_US", "de_DE", "fr_FR", "es_ES", "ja_JP"),
                          [](const auto& info) { return std::string(info.param).substr(0, 2); });
 
+// The completion message's two sentences: a space between them, none after a full-width stop.
+TEST(JoinSentences, SpaceOnlyWhereTheLanguageWritesOne)
+{
+    EXPECT_EQ(quenbrook::JoinSentences("The conversion is finished.", "Some files were not converted."),
+              "The conversion is finished. Some files were not converted.");
+    EXPECT_EQ(quenbrook::JoinSentences(QString::fromUtf8("変換が完了しました。"),
+                                       QString::fromUtf8("一部のファイルは変換されませんでした。")),
+              QString::fromUtf8("変換が完了しました。一部のファイルは変換されませんでした。"));
+}
+
 class TranslationChild : public ::testing::Test, public MainFormFixture
 {
 };
