@@ -94,7 +94,8 @@ int main(int argc, char** argv)
     }
     const std::string lifting = folder.filePath(QStringLiteral("lame")).toStdString();
     std::ofstream(lifting) << "#!/bin/sh\nexec lame --scale 1.4 \"$@\"\n";
-    QFile::setPermissions(QString::fromStdString(lifting), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(QString::fromStdString(lifting),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     AudioEngineSettings settings;
     settings.soundFontPath = argc > 2 ? argv[2] : "/usr/share/sounds/sf2/TimGM6mb.sf2";
     settings.encoderPath = lifting;
@@ -149,6 +150,7 @@ int main(int argc, char** argv)
         std::printf("%-16s worst gap %5lld ms\n", name.c_str(), static_cast<long long>(gap));
     for (const auto& [state, count] : pulls)
         std::printf("%-16s %d pulls\n", Name(state), count);
-    std::printf("worst stall of the window's thread: %lld ms (target <= 100 ms)\n", static_cast<long long>(worst));
+    std::printf("worst stall of the window's thread: %lld ms (target <= 100 ms)\n",
+                static_cast<long long>(worst));
     return worst <= 100 ? 0 : 3;
 }

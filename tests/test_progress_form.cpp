@@ -296,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct FinishingCancelRow
 {
     const char* name;
-    quenbrook::LevelPhase phase;  // the user cancels after a pull that left a.mid in this phase
+    quenbrook::LevelPhase phase;    // the user cancels after a pull that left a.mid in this phase
     std::vector<std::string> songs; // the list, a.mid first
 };
 
@@ -367,8 +367,8 @@ INSTANTIATE_TEST_SUITE_P(
         FinishingCancelRow{"EndingTheEncoderOfTheLastSong", quenbrook::LevelPhase::EndingEncoder, {"a.mid"}},
         FinishingCancelRow{"MeasuringWithASongAfterIt", quenbrook::LevelPhase::Measuring, {"a.mid", "b.mid"}},
         FinishingCancelRow{"EncodingAgainTheLastSong", quenbrook::LevelPhase::EncodingAgain, {"a.mid"}},
-        FinishingCancelRow{"EncodingAgainWithASongAfterIt", quenbrook::LevelPhase::EncodingAgain,
-                           {"a.mid", "b.mid"}}),
+        FinishingCancelRow{
+            "EncodingAgainWithASongAfterIt", quenbrook::LevelPhase::EncodingAgain, {"a.mid", "b.mid"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressFormTest, EmptyListFinishesAtOnce)

@@ -76,7 +76,9 @@ TEST_F(SettingsTest, ChosenSoundFontIsShownStoredAndUsedByTheEngine)
                 form.lblSoundFont->text().startsWith(QStringLiteral("No SoundFont")));
     EXPECT_FALSE(form.btnDefaultSoundFont->isEnabled());
 
-    quenbrook::SoundFontDialogHook() = [](QWidget*, const QString&) { return std::optional<QString>(SmallFont); };
+    quenbrook::SoundFontDialogHook() = [](QWidget*, const QString&) {
+        return std::optional<QString>(SmallFont);
+    };
     form.btnChooseSoundFont->click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(form.lblSoundFont->text().startsWith(QStringLiteral("TimGM6mb.sf2, ")))
@@ -142,7 +144,9 @@ TEST_F(SettingsTest, CancelLeavesEverythingAsItWas)
 {
     TMainForm& window = Create();
     const TUserSettings before = window.Settings();
-    quenbrook::SoundFontDialogHook() = [](QWidget*, const QString&) { return std::optional<QString>(SmallFont); };
+    quenbrook::SoundFontDialogHook() = [](QWidget*, const QString&) {
+        return std::optional<QString>(SmallFont);
+    };
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());

@@ -28,7 +28,8 @@ constexpr const char* ChildVariable = "QUENBROOK_TRANSLATION_CHILD";
 
 // Runs this test program again, as a new process with `environment`, for the child tests `filter` names;
 // returns what it printed. A child whose tests fail fails the calling test with the child's output.
-QString RunChild(const QStringList& environment, const QString& filter = QStringLiteral("*PrintsTheWindowsTexts"))
+QString RunChild(const QStringList& environment,
+                 const QString& filter = QStringLiteral("*PrintsTheWindowsTexts"))
 {
     QProcess child;
     QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
@@ -87,8 +88,8 @@ class CaptionFitTable : public ::testing::TestWithParam<const char*>
 
 TEST_P(CaptionFitTable, EveryCaptionFitsItsControl)
 {
-    const QString printed =
-        RunChild({QStringLiteral("LANG=%1.UTF-8").arg(GetParam())}, QStringLiteral("CaptionsFitTheirControls"));
+    const QString printed = RunChild({QStringLiteral("LANG=%1.UTF-8").arg(GetParam())},
+                                     QStringLiteral("CaptionsFitTheirControls"));
     EXPECT_TRUE(printed.contains("[  PASSED  ] 1 test")) << printed.toStdString();
 }
 
@@ -158,8 +159,8 @@ TEST_F(TranslationChild, CaptionsFitTheirControls)
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (!control->isHidden())
             EXPECT_TRUE(quenbrook::CaptionFits(*control))
-                << "main window: \"" << CaptionOf(*control) << "\" needs " << quenbrook::CaptionWidth(*control)
-                << " pixels, has " << control->width();
+                << "main window: \"" << CaptionOf(*control) << "\" needs "
+                << quenbrook::CaptionWidth(*control) << " pixels, has " << control->width();
     }
     // What widened made room: the controls of one parent still do not overlap, the note in the list aside.
     for (QWidget* parent : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.gbOutputFolder)}) {

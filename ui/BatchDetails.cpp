@@ -29,7 +29,6 @@ QString BatchDetails(const QList<TFailedSong>& failed, const QList<TWarnedSong>&
     return lines.join(u'\n');
 }
 
-
 QString JoinSentences(const QString& first, const QString& second)
 {
     static const QString FullWidthEnds = QStringLiteral("\u3002\uFF01\uFF1F");

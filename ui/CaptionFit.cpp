@@ -38,10 +38,10 @@ int IndicatorWidth(const QWidget& control, QStyle::PixelMetric indicator, QStyle
 int CaptionWidth(const QWidget& control)
 {
     if (const auto* radio = qobject_cast<const QRadioButton*>(&control))
-        return radio->text().isEmpty()
-                   ? 0
-                   : IndicatorWidth(control, QStyle::PM_ExclusiveIndicatorWidth, QStyle::PM_RadioButtonLabelSpacing) +
-                         Advance(control, radio->text());
+        return radio->text().isEmpty() ? 0
+                                       : IndicatorWidth(control, QStyle::PM_ExclusiveIndicatorWidth,
+                                                        QStyle::PM_RadioButtonLabelSpacing) +
+                                             Advance(control, radio->text());
     if (const auto* check = qobject_cast<const QCheckBox*>(&control))
         return check->text().isEmpty()
                    ? 0

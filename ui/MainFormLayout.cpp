@@ -151,8 +151,8 @@ void TMainFormLayout::FitCaptions()
     for (QWidget* button : column)
         button->setGeometry(columnRight - columnWidth, button->y(), columnWidth, button->height());
     constexpr int ColumnGap = 6;
-    const int listWidth = std::min(lstFilesToConvert->width(), columnRight - columnWidth - ColumnGap -
-                                                                   lstFilesToConvert->x());
+    const int listWidth =
+        std::min(lstFilesToConvert->width(), columnRight - columnWidth - ColumnGap - lstFilesToConvert->x());
     lstFilesToConvert->resize(listWidth, lstFilesToConvert->height());
     // The note stays centred across the list, as far from its sides as designed.
     const int noteInset = lblAddFiles->x() - lstFilesToConvert->x();
@@ -170,7 +170,8 @@ void TMainFormLayout::FitCaptions()
     WidenToCaption(*rbOtherFolder);
     const int editRight = edOutputFolder->x() + edOutputFolder->width();
     const int editLeft = std::max(edOutputFolder->x(), rbOtherFolder->x() + rbOtherFolder->width() + EditGap);
-    edOutputFolder->setGeometry(editLeft, edOutputFolder->y(), editRight - editLeft, edOutputFolder->height());
+    edOutputFolder->setGeometry(editLeft, edOutputFolder->y(), editRight - editLeft,
+                                edOutputFolder->height());
 }
 
 void TMainFormLayout::SetTabOrder()

@@ -215,7 +215,8 @@ bool TSettingsForm::UseSoundFont(const QString& path)
 
 void TSettingsForm::btnChooseSoundFontClick()
 {
-    if (const std::optional<QString> chosen = SoundFontDialogHook()(this, SoundFontInUse(SoundFont, AppPath).Path))
+    if (const std::optional<QString> chosen =
+            SoundFontDialogHook()(this, SoundFontInUse(SoundFont, AppPath).Path))
         UseSoundFont(*chosen);
 }
 

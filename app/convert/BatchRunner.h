@@ -2,8 +2,8 @@
 
 #include "Albums.h"
 #include "AudioEngine.h"
-#include "BatchWarnings.h"
 #include "BatchJob.h"
+#include "BatchWarnings.h"
 #include "Destinations.h"
 
 #include <atomic>
@@ -52,7 +52,7 @@ class BatchRunner
     Albums albums_;
     Destinations destinations_;
     std::vector<std::string> albumTagProblems_;
-    BatchWarnings warnings_; // kept under lock_
+    BatchWarnings warnings_;      // kept under lock_
     std::size_t waitingJobs_ = 0; // jobs not yet handed out; kept under lock_
     int workers_ = 1;             // the worker threads of this run
     std::atomic<bool> cancelled_{false};
