@@ -6,6 +6,7 @@
 #include "MainFormFixture.h"
 
 #include "BatchDetails.h"
+#include "EllipsisLabel.h"
 #include "FileDialogDriver.h"
 #include "FilesAndFoldersDialog.h"
 #include "MessageBox.h"

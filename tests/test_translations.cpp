@@ -157,10 +157,11 @@ TEST_F(TranslationChild, CaptionsFitTheirControls)
     quenbrook::InstallTranslators(*QCoreApplication::instance(), QStringLiteral("quenbrook"));
     quenbrook::TMainForm& window = Create();
     for (QWidget* control : window.findChildren<QWidget*>()) {
-        if (!control->isHidden())
+        if (!control->isHidden()) {
             EXPECT_TRUE(quenbrook::CaptionFits(*control))
                 << "main window: \"" << CaptionOf(*control) << "\" needs "
                 << quenbrook::CaptionWidth(*control) << " pixels, has " << control->width();
+        }
     }
     // What widened made room: the controls of one parent still do not overlap, the note in the list aside.
     for (QWidget* parent : {static_cast<QWidget*>(&window), static_cast<QWidget*>(window.gbOutputFolder)}) {
@@ -168,9 +169,10 @@ TEST_F(TranslationChild, CaptionsFitTheirControls)
         for (const QWidget* one : controls) {
             for (const QWidget* other : controls) {
                 if (one < other && !one->isHidden() && !other->isHidden() && one != window.lblAddFiles &&
-                    other != window.lblAddFiles && !one->inherits("QMenu") && !other->inherits("QMenu"))
+                    other != window.lblAddFiles && !one->inherits("QMenu") && !other->inherits("QMenu")) {
                     EXPECT_FALSE(one->geometry().intersects(other->geometry()))
                         << CaptionOf(*one) << " overlaps " << CaptionOf(*other);
+                }
             }
         }
         for (const QWidget* control : controls)
