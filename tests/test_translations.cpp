@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTreeWidget>
@@ -137,8 +138,13 @@ std::string CaptionOf(const QWidget& control)
 
 void ExpectCaptionsFit(QWidget& window)
 {
-    // Windows sized by their layouts place their controls when they are laid out.
-    window.adjustSize();
+    // Windows sized by their layouts place their controls once they are shown. (The progress window has
+    // none, and showing it would start its batch.)
+    if (window.layout() != nullptr) {
+        window.show();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (control->isHidden())
             continue;
