@@ -15,7 +15,7 @@ namespace quenbrook {
 namespace {
 
 // Air between a push button's frame and its caption, on each side.
-constexpr int ButtonTextMargin = 3;
+constexpr int ButtonTextMargin = 4;
 // A button's image and the space it takes from the left edge (TImageButton).
 constexpr int ButtonImageRight = 5 + 16;
 // A group box's title sits inside its frame, with the frame's corner before it and a gap after it.
