@@ -9,6 +9,7 @@
 #include "EllipsisLabel.h"
 #include "FileListItem.h"
 #include "ImageButton.h"
+#include "LoopPoints.h"
 #include "ProgressForm.h"
 
 #include <QAccessible>
@@ -724,6 +725,24 @@ TEST_F(ProgressFormTest, CompletionDetailsNameFailuresAndWarnings)
                                               messageBoxes[0].details, nullptr);
     EXPECT_EQ(box->text(), FinishedWithFailures);
     EXPECT_EQ(box->detailedText(), messageBoxes[0].details);
+}
+
+// Loops are asked for the whole batch: that songs mark none is told with the first such song only; what
+// a song has to say of its own is always told.
+TEST_F(ProgressFormTest, NoLoopMarksIsToldOncePerBatch)
+{
+    AddFiles({"a.mid", "b.mid", "c.mid"});
+    const std::string noLoop = quenbrook::NoLoopMarksWarning;
+    engine.warningsOf = {{"a.mid", {noLoop}},
+                         {"b.mid", {noLoop, "the song has no notes; the MP3 is silent"}},
+                         {"c.mid", {noLoop}}};
+    Convert();
+
+    ASSERT_EQ(MessageTexts(), QStringList({Finished}));
+    EXPECT_EQ(messageBoxes[0].details,
+              "Converted, with warnings:\n" + QString::fromStdString(folder / "a.mid") + "\n    " +
+                  QString::fromStdString(noLoop) + "\n" + QString::fromStdString(folder / "b.mid") +
+                  "\n    the song has no notes; the MP3 is silent");
 }
 
 TEST_F(ProgressFormTest, CleanBatchHasNoDetails)
