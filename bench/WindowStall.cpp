@@ -2,6 +2,9 @@
 // whose MP3 is measured and encoded again. A timer asks every 10 ms; the largest gap between two of its
 // ticks is the worst stall a user could meet (a Cancel, a repaint, a drag of the window waits that long).
 // The encoder is the real lame told to lift the level, so that the finishing passes through every phase.
+// Then the song is converted again twice with Cancel pressed as the finishing reaches Measuring and
+// EncodingAgain: how long from the press until the song is stopped (its stream freed) and until the
+// progress window has closed.
 // Usage: quenbrook-window-stall SONG [SOUNDFONT]   (prints the worst gap, overall and in each phase)
 
 #include "AudioEngine.h"
@@ -9,12 +12,14 @@
 #include "MainForm.h"
 #include "MessageBox.h"
 #include "ObservedEngine.h"
+#include "ProgressForm.h"
 #include "ShellOpen.h"
 #include "SoundFontLoader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -152,5 +157,35 @@ int main(int argc, char** argv)
         std::printf("%-16s %d pulls\n", Name(state), count);
     std::printf("worst stall of the window's thread: %lld ms (target <= 100 ms)\n",
                 static_cast<long long>(worst));
+
+    // A Cancel during the finishing: pressed as a person would, heard at the next pull.
+    for (const LevelPhase target : {LevelPhase::Measuring, LevelPhase::EncodingAgain}) {
+        window.WMDropFiles({song});
+        QElapsedTimer sincePress;
+        qint64 stoppedMs = -1;
+        bool pressed = false;
+        observed.afterPull = [&](const std::string&, LevelPhase now) {
+            if (!pressed && now == target && ProgressForm != nullptr) {
+                pressed = true;
+                sincePress.start();
+                QMetaObject::invokeMethod(ProgressForm->btnCancel, &QPushButton::click, Qt::QueuedConnection);
+            }
+        };
+        observed.afterFree = [&] {
+            if (pressed && stoppedMs < 0)
+                stoppedMs = sincePress.elapsed();
+        };
+        QTimer::singleShot(0, [&] {
+            window.btnConvertClick();
+            application.quit();
+        });
+        application.exec();
+        std::printf("Cancel in %-14s stopped the song after %lld ms, the window closed after %lld ms "
+                    "(target <= 500 ms)%s\n",
+                    Name(target), static_cast<long long>(stoppedMs),
+                    static_cast<long long>(pressed ? sincePress.elapsed() : -1),
+                    pressed ? "" : ": the phase was not reached");
+        observed.afterFree = nullptr;
+    }
     return worst <= 100 ? 0 : 3;
 }

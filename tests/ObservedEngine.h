@@ -13,6 +13,7 @@ class ObservedEngine : public quenbrook::ConversionEngine
     explicit ObservedEngine(quenbrook::AudioEngine& engine) : engine_(engine) {}
 
     std::function<void(const std::string& source, quenbrook::LevelPhase phase)> afterPull;
+    std::function<void()> afterFree;
 
     quenbrook::StreamHandle StreamCreateFile(const std::string& source,
                                              const quenbrook::SongRequest& request = {}) override
@@ -41,7 +42,13 @@ class ObservedEngine : public quenbrook::ConversionEngine
     {
         return engine_.ChannelGetLength(stream);
     }
-    bool StreamFree(quenbrook::StreamHandle stream) noexcept override { return engine_.StreamFree(stream); }
+    bool StreamFree(quenbrook::StreamHandle stream) noexcept override
+    {
+        const bool finished = engine_.StreamFree(stream);
+        if (afterFree)
+            afterFree();
+        return finished;
+    }
     std::string LastError() const override { return engine_.LastError(); }
     std::vector<std::string> Warnings() const override { return engine_.Warnings(); }
 
