@@ -4,6 +4,7 @@
 #include "SilenceLimits.h"
 #include "SourceIdentity.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quenbrook {
@@ -11,6 +12,12 @@ namespace {
 
 // Shortening less than this off a looped song is no news.
 constexpr std::int64_t LongSilenceSeconds = 60;
+
+// A note-on with a velocity: a note that sounds. Controllers, programs and system exclusive make no sound.
+bool SoundsANote(const MidiEvent& event)
+{
+    return (event.status & 0xF0) == 0x90 && event.data2 != 0;
+}
 
 } // namespace
 
@@ -25,6 +32,9 @@ PlayableSong PrepareSong(const std::string& source, const Playback& playback, in
     }
     playable.contentHash = ContentHash(bytes);
     MidiSong& song = playable.song;
+    // A valid file may hold nothing to play; it converts, but nobody should find a silent MP3 unexplained.
+    if (std::none_of(song.events.begin(), song.events.end(), SoundsANote))
+        song.warnings.push_back("the song has no notes; the MP3 is silent");
     const bool looped = PlayLoops(song, playback.loops, std::llround(playback.fadeSeconds * sampleRate));
     const std::int64_t laidOutEnd = song.endSample;
     const std::size_t warningsBefore = song.warnings.size();

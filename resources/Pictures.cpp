@@ -202,19 +202,26 @@ QIcon ImageIcon(int index)
     return icon;
 }
 
-QPixmap BannerPixmap(qreal devicePixelRatio)
+QPixmap BannerPixmap(qreal devicePixelRatio, const QString& text)
 {
     QPixmap pixmap = TransparentPixmap(BannerSize, devicePixelRatio);
     pixmap.fill(BannerColour());
     QFont font(QStringLiteral("Tahoma"));
     font.setStyleHint(QFont::SansSerif);
     font.setBold(true);
-    font.setPixelSize(19);
-    const QString text = QStringLiteral("Get the Professional Version!");
     // Outlined and stroked, so the lettering is bold whatever bold face the system lends the font.
-    const QFontMetricsF metrics(font);
+    constexpr int LargestPixels = 19;
+    constexpr int SmallestPixels = 11;
+    constexpr qreal SideMargin = 6;
     QPainterPath lettering;
-    lettering.addText(0, 0, font, text);
+    for (int pixels = LargestPixels; pixels >= SmallestPixels; --pixels) {
+        font.setPixelSize(pixels);
+        lettering = QPainterPath();
+        lettering.addText(0, 0, font, text);
+        if (lettering.boundingRect().width() <= BannerSize.width() - 2 * SideMargin)
+            break;
+    }
+    const QFontMetricsF metrics(font);
     const QRectF bounds = lettering.boundingRect();
     const QPointF offset((BannerSize.width() - bounds.width()) / 2 - bounds.left(),
                          (BannerSize.height() - metrics.capHeight()) / 2 + metrics.capHeight());

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 namespace quenbrook {
 
@@ -32,7 +33,9 @@ inline QColor BannerColour()
 {
     return QColor(27, 87, 121);
 }
-QPixmap BannerPixmap(qreal devicePixelRatio = 1.0);
+// `text` is its lettering, in the user's language; a longer one is set smaller so that it stays whole.
+QPixmap BannerPixmap(qreal devicePixelRatio = 1.0,
+                     const QString& text = QStringLiteral("Get the Professional Version!"));
 
 // The application icon at every size it is drawn in, for the window and for the icon theme.
 inline constexpr int ApplicationIconSizes[] = {16, 24, 32, 48, 64, 128, 256};

@@ -355,6 +355,31 @@ TEST_P(ConvertCliFolderTest, ConvertsTheWalksSongsAndNamesWhatCannotBeRead)
 INSTANTIATE_TEST_SUITE_P(Walk, ConvertCliFolderTest, testing::ValuesIn(songfolder::Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Loops are asked for the whole batch: that songs mark none is said once, not for every song. A song with
+// nothing to play still converts, and says why its MP3 is silent.
+TEST(ConvertCliTest, NoLoopMarksOncePerBatchAndASongWithoutNotesSaysSo)
+{
+    TempDir dir;
+    Write(dir / "a.mid", Song);
+    Write(dir / "b.mid", Other);
+    // A valid file whose only track holds nothing but its end.
+    Write(dir / "quiet.mid", std::string("MThd\0\0\0\6\0\0\0\1\0\x60"
+                                         "MTrk\0\0\0\4\0\xFF\x2F\0",
+                                         26));
+    const auto result =
+        Convert({"-j1", "--loudness", "off", "--loops", "2", "a.mid", "b.mid", "quiet.mid"}, dir.Path());
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    std::size_t told = 0;
+    for (std::size_t at = result.err.find("marks no loop"); at != std::string::npos;
+         at = result.err.find("marks no loop", at + 1))
+        ++told;
+    EXPECT_EQ(told, 1u) << result.err;
+    EXPECT_NE(result.err.find("quiet.mid: the song has no notes; the MP3 is silent"), std::string::npos)
+        << result.err;
+    EXPECT_EQ(result.err.find("a.mid: the song has no notes"), std::string::npos) << result.err;
+    EXPECT_TRUE(fs::exists(dir / "quiet.mp3"));
+}
+
 TEST(ConvertCliTest, ConvertsBesideTheSourcesAndKeepsExistingFiles)
 {
     TempDir dir;

@@ -559,8 +559,9 @@ TEST_F(FileListTest, ManySkippedFilesAreCountedAfterTheFirstFifteen)
         << messageBoxes[0].text.toStdString();
 }
 
-// The folder walk the converter makes too (SongFolderCases.h), a song named after the folder: every song
-// that can be read is listed, in the walk's order, and whatever cannot be read is named in one message.
+// The folder walk the converter makes too (SongFolderCases.h), a song named after the folder, by every
+// route: every song that can be read is listed, in the walk's order, and whatever cannot be read is named
+// in one message.
 class FolderWalkTable : public ::testing::TestWithParam<songfolder::Case>, public MainFormFixture
 {
 };
@@ -574,35 +575,52 @@ TEST_P(FolderWalkTable, TakesEveryReadableSongAndNamesTheRestInOneMessage)
     const QString walked = QString::fromStdString(tree.Walked());
     const QString after = QString::fromStdString(tree.Base()) + "/after.mid";
     QFile(after).open(QIODevice::WriteOnly);
-    TMainForm& window = Create({walked, after});
-
-    QStringList listed;
-    for (int i = 0; i < window.lstFilesToConvert->topLevelItemCount(); ++i)
-        listed << quenbrook::GetItemFullPath(window.lstFilesToConvert->topLevelItem(i));
     QStringList expected;
     for (const std::string& song : row.songs)
         expected << walked + "/" + QString::fromStdString(song);
     expected << after;
-    EXPECT_EQ(listed, expected);
-    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
-    if (row.skipped.empty()) {
-        EXPECT_TRUE(messageBoxes.empty());
-        return;
-    }
-    ASSERT_EQ(messageBoxes.size(), 1u);
-    const QStringList lines = messageBoxes[0].text.split('\r');
-    ASSERT_EQ(lines.size(), qsizetype(row.skipped.size() + 1)) << messageBoxes[0].text.toStdString();
-    EXPECT_EQ(lines[0], "Not everything could be added. Skipped:");
-    for (std::size_t i = 0; i < row.skipped.size(); ++i) {
-        const auto& [path, skip] = row.skipped[i];
-        const QString line = lines[qsizetype(i + 1)];
-        EXPECT_TRUE(
-            line.startsWith((path.empty() ? walked : walked + "/" + QString::fromStdString(path)) + ": "))
-            << line.toStdString();
-        if (skip == songfolder::Skip::Folder) {
-            EXPECT_TRUE(line.endsWith(": Folder access denied")) << line.toStdString();
-        } else if (skip == songfolder::Skip::NotAFile) {
-            EXPECT_TRUE(line.endsWith(": File access denied")) << line.toStdString();
+
+    for (const Route route : {Route::CommandLine, Route::Drop, Route::AddDialog}) {
+        SCOPED_TRACE(route == Route::CommandLine ? "command line" : route == Route::Drop ? "drop" : "Add");
+        messageBoxes.clear();
+        TMainForm* window = nullptr;
+        if (route == Route::CommandLine) {
+            window = &Create({walked, after});
+        } else if (route == Route::Drop) {
+            window = &Create();
+            window->WMDropFiles({walked, after});
+        } else {
+            window = &Create();
+            openDialogAnswer = QStringList{walked, after};
+            window->btnAddFiles->click();
+        }
+
+        QStringList listed;
+        for (int i = 0; i < window->lstFilesToConvert->topLevelItemCount(); ++i)
+            listed << quenbrook::GetItemFullPath(window->lstFilesToConvert->topLevelItem(i));
+        EXPECT_EQ(listed, expected);
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        if (row.skipped.empty()) {
+            EXPECT_TRUE(messageBoxes.empty());
+            continue;
+        }
+        ASSERT_EQ(messageBoxes.size(), 1u);
+        const QStringList lines = messageBoxes[0].text.split('\r');
+        ASSERT_EQ(lines.size(), qsizetype(row.skipped.size() + 1)) << messageBoxes[0].text.toStdString();
+        EXPECT_EQ(lines[0], "Not everything could be added. Skipped:");
+        for (std::size_t i = 0; i < row.skipped.size(); ++i) {
+            const auto& [path, skip] = row.skipped[i];
+            const QString line = lines[qsizetype(i + 1)];
+            EXPECT_TRUE(
+                line.startsWith((path.empty() ? walked : walked + "/" + QString::fromStdString(path)) + ": "))
+                << line.toStdString();
+            if (skip == songfolder::Skip::Folder) {
+                EXPECT_TRUE(line.endsWith(": Folder access denied")) << line.toStdString();
+            } else if (skip == songfolder::Skip::NotAFile) {
+                EXPECT_TRUE(line.endsWith(": File access denied")) << line.toStdString();
+            } else {
+                EXPECT_GT(line.size(), lines[qsizetype(i + 1)].indexOf(": ") + 2) << "no reason given";
+            }
         }
     }
 }

@@ -2,12 +2,14 @@
 // labels and bars, Cancel and Esc, close requests, the completion message and the window's closing.
 
 #include "MainFormFixture.h"
+#include "ObservedEngine.h"
 #include "ScriptedEngine.h"
 #include "TempDir.h"
 
 #include "EllipsisLabel.h"
 #include "FileListItem.h"
 #include "ImageButton.h"
+#include "LoopPoints.h"
 #include "ProgressForm.h"
 
 #include <QAccessible>
@@ -288,6 +290,87 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelRow{"EscDuringB", "b.mid", 1, PressEsc, {"b.mid", "c.mid"}},
                       CancelRow{"ButtonAtTheEndOfB", "b.mid", 2, ClickCancel, {"c.mid"}},
                       CancelRow{"ButtonAfterTheLastFile", "c.mid", 2, ClickCancel, {}}));
+
+// A Cancel pressed while a song is being finished (its MP3 ended, measured, encoded again) stops that song,
+// the real engine's: it is marked cancelled and leaves no MP3, a song after it is not touched, and no
+// message claims the conversion finished.
+struct FinishingCancelRow
+{
+    const char* name;
+    quenbrook::LevelPhase phase;    // the user cancels after a pull that left a.mid in this phase
+    std::vector<std::string> songs; // the list, a.mid first
+};
+
+void PrintTo(const FinishingCancelRow& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class FinishingCancelTable : public ProgressFormTest, public ::testing::WithParamInterface<FinishingCancelRow>
+{
+};
+
+TEST_P(FinishingCancelTable, StopsTheSongBeingFinished)
+{
+    const FinishingCancelRow& row = GetParam();
+    for (const std::string& name : row.songs)
+        std::filesystem::copy_file(QUENBROOK_TEST_DATA "/short.mid", folder / name);
+    // An encoder that lifts the level over the ceiling, so that the MP3 is measured and encoded again.
+    const std::string lifting = folder / "lame";
+    std::ofstream(lifting) << "#!/bin/sh\nexec lame --scale 1.4 \"$@\"\n";
+    std::filesystem::permissions(lifting, std::filesystem::perms::owner_all);
+    quenbrook::AudioEngineSettings settings;
+    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
+    settings.encoderPath = lifting;
+    settings.loudnessTarget = -9;
+    quenbrook::AudioEngine real;
+    real.Start(settings);
+    ObservedEngine observed(real);
+    form->EngineHost().SetConversionEngine(&observed);
+    QStringList paths;
+    for (const std::string& name : row.songs)
+        paths << QString::fromStdString(folder / name);
+    form->WMDropFiles(paths);
+
+    std::vector<std::string> opened;
+    bool pressed = false;
+    observed.afterPull = [&](const std::string& source, quenbrook::LevelPhase phase) {
+        const std::string name = source.substr(source.find_last_of('/') + 1);
+        if (opened.empty() || opened.back() != name)
+            opened.push_back(name);
+        if (!pressed && name == "a.mid" && phase == row.phase) {
+            pressed = true;
+            ProgressForm->btnCancel->click();
+        }
+    };
+    Convert();
+
+    ASSERT_TRUE(pressed) << "a.mid never reached the phase";
+    EXPECT_EQ(opened, std::vector<std::string>{"a.mid"});
+    QStringList left;
+    for (const std::string& name : row.songs)
+        left << QString::fromStdString(name);
+    ASSERT_EQ(ListedNames(), left);
+    EXPECT_EQ(ImageOf(0), quenbrook::imgFailed);
+    EXPECT_EQ(quenbrook::ItemFailure(List()->topLevelItem(0)), "the conversion was cancelled");
+    for (int item = 1; item < left.size(); ++item) {
+        EXPECT_EQ(ImageOf(item), quenbrook::imgAudioFile);
+        EXPECT_EQ(quenbrook::ItemFailure(List()->topLevelItem(item)), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "a.mp3"));
+    EXPECT_TRUE(messageBoxes.empty()) << MessageTexts().join('\n').toStdString();
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RealEngine, FinishingCancelTable,
+    ::testing::Values(
+        FinishingCancelRow{"EndingTheEncoderOfTheLastSong", quenbrook::LevelPhase::EndingEncoder, {"a.mid"}},
+        FinishingCancelRow{"MeasuringWithASongAfterIt", quenbrook::LevelPhase::Measuring, {"a.mid", "b.mid"}},
+        FinishingCancelRow{"EncodingAgainTheLastSong", quenbrook::LevelPhase::EncodingAgain, {"a.mid"}},
+        FinishingCancelRow{
+            "EncodingAgainWithASongAfterIt", quenbrook::LevelPhase::EncodingAgain, {"a.mid", "b.mid"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressFormTest, EmptyListFinishesAtOnce)
 {
@@ -642,6 +725,24 @@ TEST_F(ProgressFormTest, CompletionDetailsNameFailuresAndWarnings)
                                               messageBoxes[0].details, nullptr);
     EXPECT_EQ(box->text(), FinishedWithFailures);
     EXPECT_EQ(box->detailedText(), messageBoxes[0].details);
+}
+
+// Loops are asked for the whole batch: that songs mark none is told with the first such song only; what
+// a song has to say of its own is always told.
+TEST_F(ProgressFormTest, NoLoopMarksIsToldOncePerBatch)
+{
+    AddFiles({"a.mid", "b.mid", "c.mid"});
+    const std::string noLoop = quenbrook::NoLoopMarksWarning;
+    engine.warningsOf = {{"a.mid", {noLoop}},
+                         {"b.mid", {noLoop, "the song has no notes; the MP3 is silent"}},
+                         {"c.mid", {noLoop}}};
+    Convert();
+
+    ASSERT_EQ(MessageTexts(), QStringList({Finished}));
+    EXPECT_EQ(messageBoxes[0].details,
+              "Converted, with warnings:\n" + QString::fromStdString(folder / "a.mid") + "\n    " +
+                  QString::fromStdString(noLoop) + "\n" + QString::fromStdString(folder / "b.mid") +
+                  "\n    the song has no notes; the MP3 is silent");
 }
 
 TEST_F(ProgressFormTest, CleanBatchHasNoDetails)

@@ -6,10 +6,19 @@
 #include "MainFormFixture.h"
 
 #include "BatchDetails.h"
+#include "EllipsisLabel.h"
 #include "FileDialogDriver.h"
 #include "FilesAndFoldersDialog.h"
 #include "MessageBox.h"
+#include "ProgressForm.h"
 #include "SettingsForm.h"
+#include "Translations.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -41,6 +50,14 @@ class Screenshots : public ::testing::Test, public MainFormFixture
         window.activateWindow();
         WaitExposed(window);
         QTest::qWait(300);
+        const QString path = QStringLiteral("%1/%2@%3x.png").arg(target, name, scale);
+        EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
+    }
+
+    // A window that must not run (the progress window would start its batch): drawn as it would be shown.
+    void SaveUnshown(QWidget& window, const QString& name)
+    {
+        window.ensurePolished();
         const QString path = QStringLiteral("%1/%2@%3x.png").arg(target, name, scale);
         EXPECT_TRUE(window.grab().save(path)) << path.toStdString();
     }
@@ -95,6 +112,51 @@ TEST_F(Screenshots, CompletionDetails)
             button->click();
     }
     Save(*box, "completion-details");
+}
+
+// The main, progress and completion windows in the language of the locale the test runs in
+// (scripts/screenshots runs it in German and Japanese): main-window-de@1x.png and so on.
+TEST_F(Screenshots, WindowsInTheUsersLanguage)
+{
+    const QString language = QLocale().name().left(2);
+    if (language == "en" || language == "C")
+        GTEST_SKIP() << "for the translated windows; run with LANG set";
+    quenbrook::InstallTranslators(*QCoreApplication::instance(), QStringLiteral("quenbrook"));
+    QTemporaryDir songs;
+    QStringList paths;
+    for (const char* name : {"Canon in D.mid", "Gymnopedie No1.mid", "Maple Leaf Rag.mid"}) {
+        QFile song(songs.filePath(name));
+        song.open(QIODevice::WriteOnly);
+        song.write(QByteArray(2048, 'x'));
+        paths << song.fileName();
+    }
+    quenbrook::TMainForm& window = Create(paths);
+    window.edOutputFolder->setText(QStringLiteral("/home/ada/Music/"));
+    Save(window, "main-window-" + language);
+
+    quenbrook::TProgressForm progress(window);
+    progress.lblCurFile->setText(QStringLiteral("Gymnopedie No1.mid") +
+                                 quenbrook::TProgressForm::tr(" (%1 of %2):").arg(2).arg(3));
+    progress.pbCurFile->setValue(40);
+    progress.lblCurFilePercentage->setText(QStringLiteral("40%"));
+    progress.lblCurFilePercentage->adjustSize();
+    progress.lblCurFilePercentage->move(377 - progress.lblCurFilePercentage->width(), 8);
+    progress.pbOverall->setRange(0, 100);
+    progress.pbOverall->setValue(47);
+    progress.lblOverallPercentage->setText(QStringLiteral("47%"));
+    progress.lblOverallPercentage->adjustSize();
+    progress.lblOverallPercentage->move(377 - progress.lblOverallPercentage->width(), 55);
+    SaveUnshown(progress, "progress-window-" + language);
+
+    const QString details = quenbrook::BatchDetails(
+        {{"/home/ada/Songs/broken.mid", "the file is not a MIDI file (no MThd header)"}}, {});
+    const auto box = quenbrook::NewMessageBox(
+        quenbrook::JoinSentences(
+            QCoreApplication::translate("quenbrook::TMainForm", "The conversion is finished."),
+            QCoreApplication::translate("quenbrook::TMainForm", "Some files were not converted.")),
+        QStringLiteral("Quenbrook"), quenbrook::MessageBoxFlags(quenbrook::mtInformation, quenbrook::mbOK),
+        details, &window);
+    Save(*box, "completion-" + language);
 }
 
 } // namespace

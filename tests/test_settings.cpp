@@ -33,7 +33,7 @@ class SettingsTest : public ::testing::Test, public MainFormFixture
   protected:
     ~SettingsTest() override
     {
-        quenbrook::SoundFontDialogHook() = [](QWidget*) {
+        quenbrook::SoundFontDialogHook() = [](QWidget*, const QString&) {
             ADD_FAILURE() << "SoundFont dialog after the test";
             return std::optional<QString>{};
         };
@@ -76,7 +76,9 @@ TEST_F(SettingsTest, ChosenSoundFontIsShownStoredAndUsedByTheEngine)
                 form.lblSoundFont->text().startsWith(QStringLiteral("No SoundFont")));
     EXPECT_FALSE(form.btnDefaultSoundFont->isEnabled());
 
-    quenbrook::SoundFontDialogHook() = [](QWidget*) { return std::optional<QString>(SmallFont); };
+    quenbrook::SoundFontDialogHook() = [](QWidget*, const QString&) {
+        return std::optional<QString>(SmallFont);
+    };
     form.btnChooseSoundFont->click();
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     EXPECT_TRUE(form.lblSoundFont->text().startsWith(QStringLiteral("TimGM6mb.sf2, ")))
@@ -121,8 +123,14 @@ TEST_F(SettingsTest, BrokenSoundFontIsRefusedWithTheReasonAndTheOldChoiceStays)
     TSettingsForm form(&window, current, window.GetAppPath());
     const QString before = form.lblSoundFont->text();
     const QString broken = BrokenFont();
-    quenbrook::SoundFontDialogHook() = [&](QWidget*) { return std::optional<QString>(broken); };
+    QString startedAt;
+    quenbrook::SoundFontDialogHook() = [&](QWidget*, const QString& inUse) {
+        startedAt = inUse;
+        return std::optional<QString>(broken);
+    };
     form.btnChooseSoundFont->click();
+    // The chooser starts at the SoundFont in use, in its folder.
+    EXPECT_EQ(startedAt, SmallFont);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].startsWith(QStringLiteral("broken.SF2 cannot be used"))) << errors[0].toStdString();
     EXPECT_TRUE(errors[0].contains(QStringLiteral("not a SoundFont file")) ||
@@ -136,7 +144,9 @@ TEST_F(SettingsTest, CancelLeavesEverythingAsItWas)
 {
     TMainForm& window = Create();
     const TUserSettings before = window.Settings();
-    quenbrook::SoundFontDialogHook() = [](QWidget*) { return std::optional<QString>(SmallFont); };
+    quenbrook::SoundFontDialogHook() = [](QWidget*, const QString&) {
+        return std::optional<QString>(SmallFont);
+    };
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());

@@ -159,6 +159,10 @@
         <translation>Zur Professional-Version</translation>
     </message>
     <message>
+        <source>Get the Professional Version!</source>
+        <translation>Holen Sie sich die Professional-Version!</translation>
+    </message>
+    <message>
         <source>Opens the web page of the professional version</source>
         <translation>Öffnet die Webseite der Professional-Version</translation>
     </message>

@@ -159,6 +159,10 @@
         <translation>Obtener la versión profesional</translation>
     </message>
     <message>
+        <source>Get the Professional Version!</source>
+        <translation>¡Obtenga la versión profesional!</translation>
+    </message>
+    <message>
         <source>Opens the web page of the professional version</source>
         <translation>Abre la página web de la versión profesional</translation>
     </message>

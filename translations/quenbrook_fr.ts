@@ -159,6 +159,10 @@
         <translation>Obtenir la version professionnelle</translation>
     </message>
     <message>
+        <source>Get the Professional Version!</source>
+        <translation>Passez à la version professionnelle !</translation>
+    </message>
+    <message>
         <source>Opens the web page of the professional version</source>
         <translation>Ouvre la page web de la version professionnelle</translation>
     </message>

@@ -159,6 +159,10 @@
         <translation>プロフェッショナル版を入手</translation>
     </message>
     <message>
+        <source>Get the Professional Version!</source>
+        <translation>プロフェッショナル版を入手しよう！</translation>
+    </message>
+    <message>
         <source>Opens the web page of the professional version</source>
         <translation>プロフェッショナル版のウェブページを開きます</translation>
     </message>

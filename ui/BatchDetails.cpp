@@ -29,4 +29,12 @@ QString BatchDetails(const QList<TFailedSong>& failed, const QList<TWarnedSong>&
     return lines.join(u'\n');
 }
 
+QString JoinSentences(const QString& first, const QString& second)
+{
+    static const QString FullWidthEnds = QStringLiteral("\u3002\uFF01\uFF1F");
+    if (first.isEmpty() || FullWidthEnds.contains(first.back()))
+        return first + second;
+    return first + u' ' + second;
+}
+
 } // namespace quenbrook

@@ -22,4 +22,8 @@ struct TWarnedSong
 // converted song the engine had something to say about. Empty when there is nothing to tell.
 QString BatchDetails(const QList<TFailedSong>& failed, const QList<TWarnedSong>& warned);
 
+// Two sentences of one message: a space between them, except after a full-width stop (Chinese and
+// Japanese write the next sentence straight after "。").
+QString JoinSentences(const QString& first, const QString& second);
+
 } // namespace quenbrook

@@ -172,6 +172,7 @@ void TMainForm::FormCreate()
         GetSpecialFolderPath(IsAudioExtension(targetExtension.toStdString()) ? CsidlMyMusic : CsidlMyVideo));
     Step(QStringLiteral("ConvertCaption"));
     btnConvert->setText(tr("Convert to %1").arg(FromUtf8(TargetFormatLabel)));
+    FitCaptions();
     Step(QStringLiteral("OpenDialogFilter"));
     OpenDialog.Filter = tr("%1 Files (*.mid)").arg(FromUtf8(SourceFormatLabel)) + QStringLiteral("|*.mid|") +
                         tr("%1 Songs (*.mid, *.midi, *.kar, *.rmi)").arg(FromUtf8(SourceFormatLabel)) + u'|' +
@@ -562,7 +563,7 @@ void TMainForm::btnConvertClick()
         return;
     QString message = tr("The conversion is finished.");
     if (lstFilesToConvert->topLevelItemCount() != 0)
-        message += u' ' + tr("Some files were not converted.");
+        message = JoinSentences(message, tr("Some files were not converted."));
     QList<TFailedSong> failed;
     for (int row = 0; row < lstFilesToConvert->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = lstFilesToConvert->topLevelItem(row);

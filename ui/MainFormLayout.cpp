@@ -1,6 +1,7 @@
 #include "MainFormLayout.h"
 
 #include "AppFont.h"
+#include "CaptionFit.h"
 #include "EditState.h"
 #include "FormatLabels.h"
 #include "ImageButton.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace quenbrook {
 
@@ -127,12 +130,48 @@ void TMainFormLayout::Build(QWidget& window)
     imgGetProfessionalVersion->setGeometry(1, 1, 423, 54);
     imgGetProfessionalVersion->setAlignment(Qt::AlignCenter);
     imgGetProfessionalVersion->setScaledContents(false);
-    imgGetProfessionalVersion->setPixmap(BannerPixmap(window.devicePixelRatioF()));
+    imgGetProfessionalVersion->setPixmap(
+        BannerPixmap(window.devicePixelRatioF(), tr("Get the Professional Version!")));
     imgGetProfessionalVersion->setCursor(Qt::PointingHandCursor);
     imgGetProfessionalVersion->setAccessibleName(tr("Get the Professional Version"));
     imgGetProfessionalVersion->setAccessibleDescription(tr("Opens the web page of the professional version"));
 
     SetTabOrder();
+    FitCaptions();
+}
+
+void TMainFormLayout::FitCaptions()
+{
+    // The right-hand column keeps one width and its right edge; the list beside it gives way.
+    const QList<QWidget*> column = {btnAddFiles, btnRemove, btnWebSite, btnAbout, btnAdvanced};
+    int columnWidth = btnAddFiles->width();
+    for (const QWidget* button : column)
+        columnWidth = std::max(columnWidth, CaptionWidth(*button));
+    const int columnRight = btnAddFiles->x() + btnAddFiles->width();
+    for (QWidget* button : column)
+        button->setGeometry(columnRight - columnWidth, button->y(), columnWidth, button->height());
+    constexpr int ColumnGap = 6;
+    const int listWidth =
+        std::min(lstFilesToConvert->width(), columnRight - columnWidth - ColumnGap - lstFilesToConvert->x());
+    lstFilesToConvert->resize(listWidth, lstFilesToConvert->height());
+    // The note stays centred across the list, as far from its sides as designed.
+    const int noteInset = lblAddFiles->x() - lstFilesToConvert->x();
+    lblAddFiles->resize(listWidth - 2 * noteInset, lblAddFiles->height());
+
+    WidenLeftToCaption(*btnConvert);
+
+    // The output-folder row: each radio button grows to the right and pushes what follows; the edit keeps
+    // its right edge beside "...".
+    constexpr int RadioGap = 3;
+    constexpr int EditGap = 6;
+    WidenToCaption(*rbSameFolder);
+    rbOtherFolder->move(std::max(rbOtherFolder->x(), rbSameFolder->x() + rbSameFolder->width() + RadioGap),
+                        rbOtherFolder->y());
+    WidenToCaption(*rbOtherFolder);
+    const int editRight = edOutputFolder->x() + edOutputFolder->width();
+    const int editLeft = std::max(edOutputFolder->x(), rbOtherFolder->x() + rbOtherFolder->width() + EditGap);
+    edOutputFolder->setGeometry(editLeft, edOutputFolder->y(), editRight - editLeft,
+                                edOutputFolder->height());
 }
 
 void TMainFormLayout::SetTabOrder()

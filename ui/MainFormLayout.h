@@ -55,6 +55,10 @@ class TMainFormLayout
     // Makes the controls as children of `window` and gives the window its font, size and icon. The texts
     // known only once the window is created (the captions with the formats' names) are set by its creation.
     void Build(QWidget& window);
+    // Widens the controls whose captions (in the user's language) do not fit their designed width, each
+    // keeping the edge it lines up on; what lies beside them gives way. Nothing moves where every caption
+    // fits, as the English ones do.
+    void FitCaptions();
 
   private:
     void SetTabOrder();

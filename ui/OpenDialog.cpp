@@ -5,6 +5,12 @@
 #include <QDir>
 
 namespace quenbrook {
+
+QString TOpenDialog::DefaultTitle()
+{
+    return QCoreApplication::translate("TOpenDialog", "Add Files");
+}
+
 namespace {
 
 // Windows' and macOS's own dialogs ignore case already and know no bracket sets.

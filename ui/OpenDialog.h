@@ -16,7 +16,10 @@ namespace quenbrook {
 // The Add dialog's design: a multi-select, resizable open dialog that returns existing files and folders.
 struct TOpenDialog
 {
-    QString Title = QCoreApplication::translate("TOpenDialog", "Add Files");
+    // "Add Files", translated. Kept in the .cpp, where lupdate finds it.
+    static QString DefaultTitle();
+
+    QString Title = DefaultTitle();
     // Pairs of description and masks, "Description|*.a;*.b|...".
     QString Filter;
     // The entry of Filter the dialog starts with, counted from 1.

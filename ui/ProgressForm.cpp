@@ -1,6 +1,8 @@
 #include "ProgressForm.h"
 
 #include "AppFont.h"
+#include "BatchWarnings.h"
+#include "CaptionFit.h"
 #include "DestinationClaim.h"
 #include "EllipsisLabel.h"
 #include "ErrorBox.h"
@@ -117,6 +119,9 @@ void TProgressForm::CreateComponents()
     lblCurFile->setGeometry(8, 8, 337, 13);
     lblCurFile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblOverall = NewLabel(this, tr("Overall progress:"), QRect(8, 55, 83, 13));
+    // A longer caption than the English one grows into the free space before the percentage.
+    WidenToCaption(*lblOverall);
+    WidenLeftToCaption(*btnCancel);
     Timer = new QTimer(this);
     Timer->setInterval(100);
 
@@ -230,6 +235,7 @@ void TProgressForm::RunBatch()
     pbOverall->setRange(0, static_cast<int>(std::max<std::int64_t>(totalSize >> OverallShift, 1)));
     pbOverall->setValue(0);
 
+    BatchWarnings batchWarnings;
     int index = 0;
     int counter = 1;
     const int total = list->topLevelItemCount();
@@ -248,7 +254,12 @@ void TProgressForm::RunBatch()
         lblCurFile->SetElidedText(caption, tr(" (%1 of %2):").arg(counter).arg(total));
 
         if (!claim.path.empty() && host.ConvertFile(source, destination, UpdateProgress, claim.file.Get())) {
-            if (const QStringList& warnings = host.LastConversionWarnings(); !warnings.isEmpty())
+            QStringList warnings;
+            for (const QString& warning : host.LastConversionWarnings()) {
+                if (batchWarnings.Tell(warning.toStdString()))
+                    warnings << warning;
+            }
+            if (!warnings.isEmpty())
                 Warned.append({source, warnings});
             Owner.DeleteItem(index);
             Owner.UpdateControlsOnListChange();

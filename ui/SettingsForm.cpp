@@ -25,14 +25,19 @@
 namespace quenbrook {
 namespace {
 
-std::optional<QString> AskForSoundFont(QWidget* owner)
+std::optional<QString> AskForSoundFont(QWidget* owner, const QString& inUse)
 {
     QFileDialog dialog(owner);
     TOpenDialog design;
+    // The SoundFont in use is where one looks for another, not whatever folder the program started in.
+    if (!inUse.isEmpty())
+        design.InitialDir = QFileInfo(inUse).absolutePath();
     design.Title = TSettingsForm::tr("Choose a SoundFont");
     design.Filter = TSettingsForm::tr("SoundFonts (*.sf2, *.sf3)") + QStringLiteral("|*.sf2;*.sf3");
     design.AllowMultiSelect = false;
     ConfigureFileDialog(dialog, design);
+    if (!inUse.isEmpty())
+        dialog.selectFile(inUse);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
@@ -210,7 +215,8 @@ bool TSettingsForm::UseSoundFont(const QString& path)
 
 void TSettingsForm::btnChooseSoundFontClick()
 {
-    if (const std::optional<QString> chosen = SoundFontDialogHook()(this))
+    if (const std::optional<QString> chosen =
+            SoundFontDialogHook()(this, SoundFontInUse(SoundFont, AppPath).Path))
         UseSoundFont(*chosen);
 }
 

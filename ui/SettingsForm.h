@@ -65,8 +65,9 @@ class TSettingsForm : public QDialog
     TUserSettings Original;
 };
 
-// Asks for a SoundFont file; nothing on Cancel. Tests replace it to choose without a dialog.
-using SoundFontDialogFunction = std::function<std::optional<QString>(QWidget* owner)>;
+// Asks for a SoundFont file, starting at `inUse` (the SoundFont in use, chosen or found; empty when there is
+// none); nothing on Cancel. Tests replace it to choose without a dialog.
+using SoundFontDialogFunction = std::function<std::optional<QString>(QWidget* owner, const QString& inUse)>;
 SoundFontDialogFunction& SoundFontDialogHook();
 
 } // namespace quenbrook

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <thread>
+#include <vector>
 
 namespace quenbrook::cli {
 namespace {
@@ -174,6 +175,7 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
     }
     measure(claim.path.empty() ? 0 : engine.Result().encoderCpuSeconds);
     held.lock();
+    std::erase_if(job.warnings, [this](const std::string& warning) { return !warnings_.Tell(warning); });
     if (!converted && destinations_.KeepUnwritten(claim))
         job.destination.clear();
     job.state = converted     ? BatchJob::State::Converted

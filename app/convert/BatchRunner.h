@@ -3,6 +3,7 @@
 #include "Albums.h"
 #include "AudioEngine.h"
 #include "BatchJob.h"
+#include "BatchWarnings.h"
 #include "Destinations.h"
 
 #include <atomic>
@@ -51,6 +52,7 @@ class BatchRunner
     Albums albums_;
     Destinations destinations_;
     std::vector<std::string> albumTagProblems_;
+    BatchWarnings warnings_;        // kept under lock_
     std::size_t waitingJobs_ = 0;   // jobs not yet handed out; kept under lock_
     std::int64_t waitingBytes_ = 0; // their estimated audio
     int workers_ = 1;               // the worker threads of this run

@@ -117,7 +117,7 @@ bool PlayLoops(MidiSong& song, int repeats, std::int64_t fadeFrames)
         return false;
     const auto loop = FindLoopPoints(song);
     if (!loop) {
-        song.warnings.push_back("the song marks no loop; it plays once, as written");
+        song.warnings.push_back(NoLoopMarksWarning);
         return false;
     }
     const std::int64_t length = loop->end - loop->start;

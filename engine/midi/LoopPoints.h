@@ -8,6 +8,10 @@
 
 namespace quenbrook {
 
+// What a song without loop points says when loops are asked for. Loops are asked for a whole batch, so
+// the programs tell it once per batch (BatchWarnings.h) rather than for every song.
+inline constexpr const char* NoLoopMarksWarning = "the song marks no loop; it plays once, as written";
+
 // Where a game song goes back to: from `end` to `start` (frames on the song's clock).
 struct LoopPoints
 {
