@@ -74,10 +74,14 @@ def check_job(name):
         if "\t" in text:
             sys.exit(f"{name}: a tab, which YAML does not allow for indentation")
         return
+    # Kubernetes keeps what an object should be under the key "spec".
+    def desired_state(obj):
+        return obj["spec"]
+
     job = yaml.safe_load(text)
-    job_body = job["spec"]
+    job_body = desired_state(job)
     assert job["kind"] == "Job" and job_body["completionMode"] == "Indexed", name
-    pod = job_body["template"]["spec"]
+    pod = desired_state(job_body["template"])
     # A pod failure policy needs pods that are not restarted in place.
     assert pod["restartPolicy"] == "Never", name
     command = " ".join(pod["containers"][0]["args"])
