@@ -25,29 +25,6 @@ using namespace quenbrook;
 using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
-const char* Name(LevelPhase phase)
-{
-    switch (phase) {
-    case LevelPhase::Delivering:
-        return "Delivering";
-    case LevelPhase::EndingEncoder:
-        return "EndingEncoder";
-    case LevelPhase::Measuring:
-        return "Measuring";
-    case LevelPhase::Stepping:
-        return "Stepping";
-    case LevelPhase::EncodingAgain:
-        return "EncodingAgain";
-    case LevelPhase::Tagging:
-        return "Tagging";
-    case LevelPhase::Final:
-        return "Final";
-    case LevelPhase::Failed:
-        return "Failed";
-    }
-    return "?";
-}
-
 double Ms(Clock::duration duration)
 {
     return std::chrono::duration<double, std::milli>(duration).count();
@@ -137,8 +114,8 @@ int main(int argc, char** argv)
         const PhaseFigures& f = figures[phase];
         const double toStop = f.worstPullMs + std::max(0.0, f.stopMs);
         worst = std::max(worst, toStop);
-        std::printf("%-14s %6d %9.1f ms %9.0f ms %7.1f ms %11.1f ms\n", Name(phase), f.pulls, f.worstPullMs,
-                    f.totalMs, f.stopMs, toStop);
+        std::printf("%-14s %6d %9.1f ms %9.0f ms %7.1f ms %11.1f ms\n", LevelPhaseName(phase), f.pulls,
+                    f.worstPullMs, f.totalMs, f.stopMs, toStop);
     }
     std::printf("worst time from a stop to its end, any phase: %.1f ms (target <= 500 ms)\n", worst);
     return 0;

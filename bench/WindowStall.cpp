@@ -9,6 +9,7 @@
 
 #include "AudioEngine.h"
 #include "ErrorBox.h"
+#include "LevelPhase.h"
 #include "MainForm.h"
 #include "MessageBox.h"
 #include "ObservedEngine.h"
@@ -36,27 +37,7 @@ using namespace quenbrook;
 
 const char* Name(std::optional<LevelPhase> phase)
 {
-    if (!phase)
-        return "before the song";
-    switch (*phase) {
-    case LevelPhase::Delivering:
-        return "Delivering";
-    case LevelPhase::EndingEncoder:
-        return "EndingEncoder";
-    case LevelPhase::Measuring:
-        return "Measuring";
-    case LevelPhase::Stepping:
-        return "Stepping";
-    case LevelPhase::EncodingAgain:
-        return "EncodingAgain";
-    case LevelPhase::Tagging:
-        return "Tagging";
-    case LevelPhase::Final:
-        return "Final";
-    case LevelPhase::Failed:
-        return "Failed";
-    }
-    return "?";
+    return phase ? LevelPhaseName(*phase) : "before the song";
 }
 
 double LoadAverage()

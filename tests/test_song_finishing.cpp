@@ -28,29 +28,6 @@ double Seconds(Clock::duration duration)
     return std::chrono::duration<double>(duration).count();
 }
 
-const char* Name(LevelPhase phase)
-{
-    switch (phase) {
-    case LevelPhase::Delivering:
-        return "Delivering";
-    case LevelPhase::EndingEncoder:
-        return "EndingEncoder";
-    case LevelPhase::Measuring:
-        return "Measuring";
-    case LevelPhase::Stepping:
-        return "Stepping";
-    case LevelPhase::EncodingAgain:
-        return "EncodingAgain";
-    case LevelPhase::Tagging:
-        return "Tagging";
-    case LevelPhase::Final:
-        return "Final";
-    case LevelPhase::Failed:
-        return "Failed";
-    }
-    return "?";
-}
-
 class SongFinishingTest : public testing::TestWithParam<LevelPhase>
 {
   protected:
@@ -91,12 +68,12 @@ TEST_P(SongFinishingTest, AStopInThisPhaseIsHeardAtOnceAndLeavesNothing)
         longestPull = std::max(longestPull, Clock::now() - started);
         ASSERT_TRUE(engine.EncodeIsActive(stream)) << engine.LastError();
     }
-    ASSERT_TRUE(reached) << Name(GetParam()) << " was never reached";
+    ASSERT_TRUE(reached) << LevelPhaseName(GetParam()) << " was never reached";
     const auto stopped = Clock::now();
     EXPECT_FALSE(engine.StreamFree(stream));
     const double stopSeconds = Seconds(Clock::now() - stopped);
-    std::cout << Name(GetParam()) << ": longest pull " << Seconds(longestPull) << " s, stop " << stopSeconds
-              << " s\n";
+    std::cout << LevelPhaseName(GetParam()) << ": longest pull " << Seconds(longestPull) << " s, stop "
+              << stopSeconds << " s\n";
     // The bound is loose for a loaded machine; before each pull did a bounded step, the finishing took
     // seconds in one call, and a stop during it ten or more.
     EXPECT_LT(stopSeconds, 2.0);
@@ -108,7 +85,7 @@ TEST_P(SongFinishingTest, AStopInThisPhaseIsHeardAtOnceAndLeavesNothing)
 INSTANTIATE_TEST_SUITE_P(Phases, SongFinishingTest,
                          testing::Values(LevelPhase::Delivering, LevelPhase::EndingEncoder,
                                          LevelPhase::Measuring, LevelPhase::EncodingAgain),
-                         [](const auto& info) { return std::string(Name(info.param)); });
+                         [](const auto& info) { return std::string(LevelPhaseName(info.param)); });
 
 // Left alone, the same song goes through every phase to a final, tagged file under its name, and its
 // progress reaches the end only then.

@@ -16,6 +16,30 @@ enum class LevelPhase {
     Failed,        // the song cannot be finished; the stream's error says why
 };
 
+// The phase's name, for figures and test output.
+constexpr const char* LevelPhaseName(LevelPhase phase)
+{
+    switch (phase) {
+    case LevelPhase::Delivering:
+        return "Delivering";
+    case LevelPhase::EndingEncoder:
+        return "EndingEncoder";
+    case LevelPhase::Measuring:
+        return "Measuring";
+    case LevelPhase::Stepping:
+        return "Stepping";
+    case LevelPhase::EncodingAgain:
+        return "EncodingAgain";
+    case LevelPhase::Tagging:
+        return "Tagging";
+    case LevelPhase::Final:
+        return "Final";
+    case LevelPhase::Failed:
+        return "Failed";
+    }
+    return "?";
+}
+
 // What ended the phase that was running.
 enum class PhaseOutcome {
     Done,        // the phase finished as it should
