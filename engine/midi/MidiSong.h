@@ -19,6 +19,8 @@ struct MidiEvent
     std::uint32_t sysexOffset = 0; // for 0xF0: the message body in MidiSong::sysexData, without F0 and F7
     std::uint32_t sysexLength = 0;
     std::uint8_t port = 0; // MIDI port (cable) of the track: the synthesizer's channel is 16 x port + channel
+    std::uint16_t track =
+        0; // the file's track it came from, 1 for the first; 0 for events made up in playing
 };
 
 // A text meta event (types 0x01..0x07: text, copyright, sequence/track name, instrument, lyric, marker, cue

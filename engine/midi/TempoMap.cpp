@@ -5,7 +5,7 @@
 namespace quenbrook::smf {
 namespace {
 
-MidiEvent ToMidiEvent(const TrackEvent& event, std::int64_t sample)
+MidiEvent ToMidiEvent(const TrackEvent& event, std::int64_t sample, std::size_t trackIndex)
 {
     return MidiEvent{.sample = sample,
                      .status = event.status,
@@ -13,18 +13,20 @@ MidiEvent ToMidiEvent(const TrackEvent& event, std::int64_t sample)
                      .data2 = event.data2,
                      .sysexOffset = event.sysexOffset,
                      .sysexLength = event.sysexLength,
-                     .port = event.port};
+                     .port = event.port,
+                     .track = static_cast<std::uint16_t>(std::min<std::size_t>(trackIndex + 1, 0xFFFF))};
 }
 
 // Tempo changes steer the clock and are not passed on; text events only learn their time.
-void PlaceEvent(const TrackEvent& event, TempoClock& clock, const SampleClock& samples, MidiSong& song)
+void PlaceEvent(const TrackEvent& event, std::size_t trackIndex, TempoClock& clock,
+                const SampleClock& samples, MidiSong& song)
 {
     if (event.status == TempoMarker) {
         clock.setTempo(event.tick, event.tempo);
     } else if (event.status == TextMarker) {
         song.texts[event.sysexOffset].sample = samples.toSample(clock.at(event.tick));
     } else {
-        song.events.push_back(ToMidiEvent(event, samples.toSample(clock.at(event.tick))));
+        song.events.push_back(ToMidiEvent(event, samples.toSample(clock.at(event.tick)), trackIndex));
     }
 }
 
@@ -86,7 +88,7 @@ void PlaceSimultaneous(const std::vector<Track>& tracks, const TimeBase& base, c
         std::pop_heap(heap.begin(), heap.end(), later);
         Cursor& cursor = heap.back();
         const std::vector<TrackEvent>& events = tracks[cursor.track].events;
-        PlaceEvent(events[cursor.next], clock, samples, song);
+        PlaceEvent(events[cursor.next], cursor.track, clock, samples, song);
         if (++cursor.next < events.size()) {
             cursor.tick = events[cursor.next].tick;
             std::push_heap(heap.begin(), heap.end(), later);
@@ -102,10 +104,11 @@ void PlaceSequential(const std::vector<Track>& tracks, const TimeBase& base, con
                      MidiSong& song)
 {
     Units trackStart = 0;
-    for (const Track& track : tracks) {
+    for (std::size_t index = 0; index < tracks.size(); ++index) {
+        const Track& track = tracks[index];
         TempoClock clock(base, trackStart);
         for (const TrackEvent& event : track.events)
-            PlaceEvent(event, clock, samples, song);
+            PlaceEvent(event, index, clock, samples, song);
         trackStart = clock.at(track.endTick);
         samples.toSample(trackStart); // refuses an overlong song before the next start can grow further
     }

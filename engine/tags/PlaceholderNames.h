@@ -11,4 +11,8 @@ namespace quenbrook {
 // names the song.
 bool IsPlaceholderTrackName(std::string_view name);
 
+// True when a track name is blank or one that a sequencer fills in on its own ("Track 3", "Untitled"), so it
+// says nothing of what the track plays; an instrument's name ("Piano 2") does.
+bool IsSequencerPlaceholderName(std::string_view name);
+
 } // namespace quenbrook
