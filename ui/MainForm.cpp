@@ -44,6 +44,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace quenbrook {
 namespace {
@@ -179,7 +180,7 @@ void TMainForm::FormCreate()
                         SongMasks;
     OpenDialog.FilterIndex = 2;
     Step(QStringLiteral("CommandLine"));
-    OfferPaths(CommandLine);
+    SkippedAtStart = AddPaths(CommandLine);
 }
 
 void TMainForm::FormDestroy()
@@ -274,14 +275,17 @@ void TMainForm::ReportSkipped(const QList<TSkippedPath>& skipped)
     if (skipped.size() > SkippedNamesShown)
         names += u'\r' + tr("and %n more", nullptr, static_cast<int>(skipped.size() - SkippedNamesShown));
     const int count = static_cast<int>(skipped.size());
+    if (SkippedNotice)
+        SkippedNotice->close();
     if (unreadable)
-        ShowMessageBox(tr("Not everything could be added. Skipped:", nullptr, count) + u'\r' + names,
-                       mtWarning, mbOK);
+        SkippedNotice = ShowNotice(
+            tr("Not everything could be added. Skipped:", nullptr, count) + u'\r' + names, mtWarning, this);
     else
-        ShowMessageBox(tr("Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:",
-                          nullptr, count) +
-                           u'\r' + names,
-                       mtInformation, mbOK);
+        SkippedNotice = ShowNotice(
+            tr("Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:", nullptr,
+               count) +
+                u'\r' + names,
+            mtInformation, this);
 }
 
 QString TMainForm::AddFile(const QString& path)
@@ -340,6 +344,8 @@ void TMainForm::showEvent(QShowEvent* event)
         }
         // Once the window has painted and nothing else waits, the SoundFont is loaded behind it.
         QTimer::singleShot(0, this, [this] { Host.LoadSoundFontInBackground(); });
+        QTimer::singleShot(
+            0, this, [this] { RunHandler([this] { ReportSkipped(std::exchange(SkippedAtStart, {})); }); });
     }
     RunHandler([this] { FormShow(); });
 }
