@@ -516,11 +516,11 @@ INSTANTIATE_TEST_SUITE_P(FileList, RouteTable,
 TEST_F(FileListTest, StartWithANonSongShowsTheWindowFirstAndTellsOverIt)
 {
     quenbrook::NoticeHook() = quenbrook::ShowNoticeBox;
-    TMainForm& window = Create({Path("a.mid"), Path("readme.txt"), Path("B.MID")});
+    TMainForm& window = Create({Path("a.mid"), Path("readme.txt"), Path("B.MID"), Path("c.midi")});
     EXPECT_TRUE(window.findChildren<QMessageBox*>().isEmpty()) << "a box before the window";
     window.show();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Names(), (QStringList{"a.mid", "B.MID"}));
+    EXPECT_EQ(Names(), (QStringList{"a.mid", "B.MID", "c.midi"}));
     const QList<QMessageBox*> boxes = window.findChildren<QMessageBox*>();
     ASSERT_EQ(boxes.size(), 1);
     QMessageBox& box = *boxes[0];
@@ -529,6 +529,11 @@ TEST_F(FileListTest, StartWithANonSongShowsTheWindowFirstAndTellsOverIt)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(box.text(), "Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:\n" +
                               Path("readme.txt"));
+    // The songs it took stay in sight beside it.
+    const QTreeWidgetItem* last = window.lstFilesToConvert->topLevelItem(2);
+    const QRect row = window.lstFilesToConvert->visualItemRect(last);
+    const QRect rowOnScreen(window.lstFilesToConvert->viewport()->mapToGlobal(row.topLeft()), row.size());
+    EXPECT_FALSE(box.frameGeometry().intersects(rowOnScreen));
     // A later offer with a skipped name replaces the notice still open rather than piling up a second.
     window.WMDropFiles({Path("d.mp3")});
     QCoreApplication::processEvents();

@@ -277,15 +277,31 @@ void TMainForm::ReportSkipped(const QList<TSkippedPath>& skipped)
     const int count = static_cast<int>(skipped.size());
     if (SkippedNotice)
         SkippedNotice->close();
-    if (unreadable)
-        SkippedNotice = ShowNotice(
-            tr("Not everything could be added. Skipped:", nullptr, count) + u'\r' + names, mtWarning, this);
-    else
-        SkippedNotice = ShowNotice(
-            tr("Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:", nullptr,
-               count) +
-                u'\r' + names,
-            mtInformation, this);
+    const QString text =
+        unreadable
+            ? tr("Not everything could be added. Skipped:", nullptr, count) + u'\r' + names
+            : tr("Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:", nullptr,
+                 count) +
+                  u'\r' + names;
+    SkippedNotice = ShowNotice(text, unreadable ? mtWarning : mtInformation, this);
+    if (SkippedNotice)
+        PlaceBelowList(*SkippedNotice);
+}
+
+void TMainForm::PlaceBelowList(QWidget& notice) const
+{
+    // Over the window, centred across it, from the middle of the list down: the first songs taken stay in
+    // sight beside the names that were not.
+    const QRect list(lstFilesToConvert->mapToGlobal(QPoint(0, 0)), lstFilesToConvert->size());
+    QRect place(QPoint(0, 0), notice.frameGeometry().size());
+    place.moveCenter(QPoint(mapToGlobal(rect().center()).x(), 0));
+    place.moveTop(list.center().y());
+    if (const QScreen* display = screen()) {
+        const QRect room = display->availableGeometry();
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveLeft(std::max(place.left(), room.left()));
+    }
+    notice.move(place.topLeft());
 }
 
 QString TMainForm::AddFile(const QString& path)

@@ -114,6 +114,7 @@ class TMainForm : public QWidget, public TMainFormLayout
     // over the window that leaves it usable (a newer one takes the place of one still open).
     QList<TSkippedPath> AddPaths(const QStringList& paths);
     void ReportSkipped(const QList<TSkippedPath>& skipped);
+    void PlaceBelowList(QWidget& notice) const;
     void LoadUseCount();
     void SaveUseCount();
     void OpenExitWebPage();
