@@ -32,7 +32,8 @@ const Entry Entries[] = {
     {"empty-file", QT_TRANSLATE_NOOP("SongMessages", "the file is empty")},
     {"folder", QT_TRANSLATE_NOOP("SongMessages", "this is a folder, not a MIDI file")},
     {"not-regular-file",
-     QT_TRANSLATE_NOOP("SongMessages", "this is not a regular file (a pipe, socket or device), not a MIDI file")},
+     QT_TRANSLATE_NOOP("SongMessages",
+                       "this is not a regular file (a pipe, socket or device), not a MIDI file")},
     {"too-large", QT_TRANSLATE_NOOP("SongMessages", "the file is too large for a MIDI file")},
     {"unreadable", QT_TRANSLATE_NOOP("SongMessages", "the file cannot be read (%1)"),
      R"(the file cannot be read \((.+)\))"},
@@ -48,43 +49,52 @@ const Entry Entries[] = {
     {"too-much-sysex", QT_TRANSLATE_NOOP("SongMessages", "the file holds too much system-exclusive data")},
     // Damage the reader went past (warnings) or that left nothing to play (a failure).
     {"track-damaged",
-     QT_TRANSLATE_NOOP("SongMessages", "track %1 is damaged at byte %2: %3; the rest of the track is skipped"),
+     QT_TRANSLATE_NOOP("SongMessages",
+                       "track %1 is damaged at byte %2: %3; the rest of the track is skipped"),
      R"(track (\d+) is damaged at byte (\d+): (.+); the rest of the track is skipped)"},
     {"track-damaged", QT_TRANSLATE_NOOP("SongMessages", "track %1 is damaged at byte %2: %3"),
      R"(track (\d+) is damaged at byte (\d+): (.+))"},
-    {"damage-status-expected", QT_TRANSLATE_NOOP("SongMessages", "a data byte where a status byte was expected")},
+    {"damage-status-expected",
+     QT_TRANSLATE_NOOP("SongMessages", "a data byte where a status byte was expected")},
     {"damage-missing-data", QT_TRANSLATE_NOOP("SongMessages", "a channel message is missing data bytes")},
     {"damage-long-number", QT_TRANSLATE_NOOP("SongMessages", "a variable-length number longer than 4 bytes")},
     {"track-cut-short",
-     QT_TRANSLATE_NOOP("SongMessages", "track %1 ends in the middle of the event at byte %2; that event is skipped"),
+     QT_TRANSLATE_NOOP("SongMessages",
+                       "track %1 ends in the middle of the event at byte %2; that event is skipped"),
      R"(track (\d+) ends in the middle of the event at byte (\d+); that event is skipped)"},
     {"stray-system-message",
-     QT_TRANSLATE_NOOP("SongMessages",
-                       "track %1 holds the system message %2 at byte %3, which has no place in a file; it is skipped"),
+     QT_TRANSLATE_NOOP(
+         "SongMessages",
+         "track %1 holds the system message %2 at byte %3, which has no place in a file; it is skipped"),
      R"(track (\d+) holds the system message (\S+) at byte (\d+), which has no place in a file; it is skipped)"},
     {"damage-event-dropped",
-     QT_TRANSLATE_NOOP("SongMessages", "track %1: the event at byte %2 would play %3 after the rest of the song, "
-                                       "just before the damage; it is dropped with it"),
+     QT_TRANSLATE_NOOP("SongMessages",
+                       "track %1: the event at byte %2 would play %3 after the rest of the song, "
+                       "just before the damage; it is dropped with it"),
      R"(track (\d+): the event at byte (\d+) would play (.+) after the rest of the song, just before the damage; it is dropped with it)"},
     {"damage-track-runs-on",
-     QT_TRANSLATE_NOOP("SongMessages", "track %1 runs on %2 past the rest of the song before its damage; its %3 "
-                                       "events more than a minute past the rest are dropped with it"),
+     QT_TRANSLATE_NOOP("SongMessages",
+                       "track %1 runs on %2 past the rest of the song before its damage; its %3 "
+                       "events more than a minute past the rest are dropped with it"),
      R"(track (\d+) runs on (.+) past the rest of the song before its damage; its (\d+) events more than a minute past the rest are dropped with it)"},
     {"damage-out-of-step",
-     QT_TRANSLATE_NOOP("SongMessages",
-                       "track %1 runs on %2 without a status byte from byte %3 to its damage, as a track read out of "
-                       "step does; its %4 events more than a minute past that byte are dropped with it"),
+     QT_TRANSLATE_NOOP(
+         "SongMessages",
+         "track %1 runs on %2 without a status byte from byte %3 to its damage, as a track read out of "
+         "step does; its %4 events more than a minute past that byte are dropped with it"),
      R"(track (\d+) runs on (.+) without a status byte from byte (\d+) to its damage, as a track read out of step does; its (\d+) events more than a minute past that byte are dropped with it)"},
     {"damage-absurd-delta",
-     QT_TRANSLATE_NOOP("SongMessages", "track %1 holds a delta time that would put its next sound %2 after the "
-                                       "rest of the song; read as damage, the rest of the track is skipped"),
+     QT_TRANSLATE_NOOP("SongMessages",
+                       "track %1 holds a delta time that would put its next sound %2 after the "
+                       "rest of the song; read as damage, the rest of the track is skipped"),
      R"(track (\d+) holds a delta time that would put its next sound (.+) after the rest of the song; read as damage, the rest of the track is skipped)"},
     {"more-skipped-messages", QT_TRANSLATE_N_NOOP("SongMessages", "and %n more skipped messages"),
      R"(and (\d+) more skipped messages)", 1},
     // What the song holds.
     {"no-notes", QT_TRANSLATE_NOOP("SongMessages", "the song has no notes; the MP3 is silent")},
-    {"rmid-dls", QT_TRANSLATE_NOOP("SongMessages", "the RMID file carries a DLS instrument bank, which cannot be "
-                                                   "played; the SoundFont renders the song")},
+    {"rmid-dls",
+     QT_TRANSLATE_NOOP("SongMessages", "the RMID file carries a DLS instrument bank, which cannot be "
+                                       "played; the SoundFont renders the song")},
     {"silent-notes", QT_TRANSLATE_N_NOOP("SongMessages", "%n notes have no sound in this SoundFont: %1"),
      R"((\d+) notes? (?:has|have) no sound in this SoundFont: (.+))", 1},
     {"silence-shortened", QT_TRANSLATE_NOOP("SongMessages", "a silence of %1 at %2 is shortened to %3"),
@@ -94,11 +104,13 @@ const Entry Entries[] = {
     // Game-music loops.
     {"no-loop-marks", QT_TRANSLATE_NOOP("SongMessages", "the song marks no loop; it plays once, as written")},
     {"loop-too-short",
-     QT_TRANSLATE_NOOP("SongMessages", "the song's loop (%1) is shorter than 50 ms; it plays once, as written"),
+     QT_TRANSLATE_NOOP("SongMessages",
+                       "the song's loop (%1) is shorter than 50 ms; it plays once, as written"),
      R"(the song's loop \((.+)\) is shorter than 50 ms; it plays once, as written)"},
-    {"loop-too-long", QT_TRANSLATE_NOOP("SongMessages",
-                                        "the song's loop played so often would make it too long; it plays once, "
-                                        "as written")},
+    {"loop-too-long",
+     QT_TRANSLATE_NOOP("SongMessages",
+                       "the song's loop played so often would make it too long; it plays once, "
+                       "as written")},
     {"loop-silences-shortened",
      QT_TRANSLATE_NOOP("SongMessages", "with its loop repeated the song would last %1; its silences are "
                                        "shortened as any song's are, to about %2 in all"),
@@ -109,7 +121,8 @@ const Entry Entries[] = {
     {"cannot-create-destination", QT_TRANSLATE_NOOP("SongMessages", "cannot create \"%1\": %2"),
      R"re(cannot create "(.+)": (.+))re"},
     {"encoder-left-no-file", QT_TRANSLATE_NOOP("SongMessages", "the encoder finished but left no MP3 file")},
-    {"encoder-left-empty-file", QT_TRANSLATE_NOOP("SongMessages", "the encoder finished but the MP3 file is empty")},
+    {"encoder-left-empty-file",
+     QT_TRANSLATE_NOOP("SongMessages", "the encoder finished but the MP3 file is empty")},
     {"encoder-stopped", QT_TRANSLATE_NOOP("SongMessages", "the encoder stopped before the end of the audio")},
     {"unfinished", QT_TRANSLATE_NOOP("SongMessages", "the conversion did not reach the end of the song")},
     {"timeout", QT_TRANSLATE_NOOP("SongMessages", "took longer than %1 s (--timeout)"),
@@ -128,8 +141,9 @@ const Entry Entries[] = {
     {"encoded-again", QT_TRANSLATE_NOOP("SongMessages", "encoded again at its exact level: %1"),
      R"(encoded again at its exact level: (.+))"},
     {"below-album-gain",
-     QT_TRANSLATE_NOOP("SongMessages", "%1 dB below its album's gain: encoding lifted its true peak %2 dB past "
-                                       "-1 dBTP"),
+     QT_TRANSLATE_NOOP("SongMessages",
+                       "%1 dB below its album's gain: encoding lifted its true peak %2 dB past "
+                       "-1 dBTP"),
      R"((\S+) dB below its album's gain: encoding lifted its true peak (\S+) dB past -1 dBTP)"},
     // Options that let a refused song through.
     {"refused-sidecar-soundfont", QT_TRANSLATE_NOOP("SongMessages", "%1 (--no-sidecar ignores it)"),
@@ -139,7 +153,8 @@ const Entry Entries[] = {
     // The converter's own reasons for its report.
     {"already-converted", QT_TRANSLATE_NOOP("SongMessages", "already converted")},
     {"stopped-while-converting", QT_TRANSLATE_NOOP("SongMessages", "the run was stopped while converting")},
-    {"stopped-before-start", QT_TRANSLATE_NOOP("SongMessages", "the run was stopped before this file started")},
+    {"stopped-before-start",
+     QT_TRANSLATE_NOOP("SongMessages", "the run was stopped before this file started")},
 };
 
 struct Match
