@@ -11,16 +11,17 @@
 
 namespace quenbrook {
 
-void InstallTranslators(QCoreApplication& application, const QString& catalogue)
+void InstallTranslators(QCoreApplication& application, const QString& catalogue, Language language)
 {
-    const QLocale locale;
+    const QLocale locale = language == Language::English ? QLocale(QLocale::English) : QLocale();
     // Installed programs find their translations under share/, a build tree beside the executable.
     const QString programDir = QCoreApplication::applicationDirPath();
     const QStringList places = {programDir + QStringLiteral("/../share/quenbrook/translations"),
                                 programDir + QStringLiteral("/translations")};
     for (const QString& place : places) {
         auto* own = new QTranslator(&application);
-        if (own->load(locale, catalogue, QStringLiteral("_"), QDir::cleanPath(place))) {
+        if (own->load(locale, catalogue, QStringLiteral("_"), QDir::cleanPath(place)) ||
+            own->load(catalogue + QStringLiteral("_en"), QDir::cleanPath(place))) {
             QCoreApplication::installTranslator(own);
             break;
         }

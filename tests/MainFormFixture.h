@@ -12,6 +12,7 @@
 #include "ShellOpen.h"
 #include "SoundFontLoader.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -40,8 +41,10 @@ struct MessageBoxCall
     QString text;
     QString title;
     unsigned flags;
-    QWidget* owner;  // the window the box would belong to
-    QString details; // behind "Show Details..."
+    QWidget* owner;          // the window the box would belong to
+    QString details;         // behind "Show Details..."
+    bool notice = false;     // shown without waiting for an answer
+    bool ownerShown = false; // its window was on screen when it came
 };
 
 class MainFormFixture
@@ -64,6 +67,12 @@ class MainFormFixture
                                              const QString& details) {
             messageBoxes.push_back({text, title, flags, quenbrook::DialogOwner(), details});
             return messageBoxAnswer;
+        };
+        quenbrook::NoticeHook() = [this](const QString& text, const QString& title, unsigned flags,
+                                         QWidget* owner) -> QWidget* {
+            messageBoxes.push_back(
+                {text, title, flags, owner, {}, true, owner != nullptr && owner->isVisible()});
+            return nullptr;
         };
         quenbrook::OpenDialogHook() = [this](QWidget*, const quenbrook::TOpenDialog& dialog) {
             ++openDialogShown;
@@ -88,6 +97,10 @@ class MainFormFixture
         quenbrook::MessageBoxHook() = [](const QString&, const QString&, unsigned, const QString&) {
             return 0;
         };
+        quenbrook::NoticeHook() = [](const QString& text, const QString&, unsigned, QWidget*) -> QWidget* {
+            ADD_FAILURE() << "notice after the test: " << text.toStdString();
+            return nullptr;
+        };
         quenbrook::TMainForm::CreationStepHook() = nullptr;
         // Nothing may reach this fixture once it is gone.
         quenbrook::OpenDialogHook() = [](QWidget*, const quenbrook::TOpenDialog&) {
@@ -103,6 +116,16 @@ class MainFormFixture
     quenbrook::TMainForm& Create(const QStringList& commandLine = {})
     {
         form = std::make_unique<quenbrook::TMainForm>(commandLine);
+        return *form;
+    }
+
+    // Starts as the program does: the window is created, then shown, and what waited for it has run. Not
+    // the first launch, whose offer would come between.
+    quenbrook::TMainForm& CreateShown(const QStringList& commandLine)
+    {
+        Settings().setValue("UseCount", 1);
+        Create(commandLine).show();
+        QCoreApplication::processEvents();
         return *form;
     }
 

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -113,30 +114,46 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleRow{"NothingSet", {}, EnglishUsage, EnglishTry}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A German run: the summary is German, while the lines and the report that scripts read stay as they are.
-TEST(ConvertLanguageRunTest, GermanSummaryButMachineReadableOutputUnchanged)
+// A German run: the summary and the reasons are German, while the lines and the report that scripts read
+// stay as they are, each reason with its key.
+TEST(ConvertLanguageRunTest, GermanSummaryAndReasonsButMachineReadableOutputUnchanged)
 {
     TempDir dir;
     const std::string report = dir / "report.jsonl";
     const std::string missing = dir / "missing.mid";
-    const ProcessResult run = ConvertIn({{"LC_ALL", "de_DE.UTF-8"}}, {"-o", dir.Path().string(), "--report",
-                                                                      report, Data + "/short.mid", missing});
+    const std::string notMidi = dir / "notes.mid";
+    const std::string empty = dir / "empty.mid";
+    std::ofstream(notMidi) << "a shopping list, not a song";
+    std::ofstream{empty};
+    const ProcessResult run =
+        ConvertIn({{"LC_ALL", "de_DE.UTF-8"}}, {"-o", dir.Path().string(), "--report", report,
+                                                Data + "/short.mid", missing, notMidi, empty});
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out, Data + "/short.mid -> " + (dir / "short.mp3") + "\n");
-    EXPECT_NE(run.err.find("1 umgewandelt, 1 fehlgeschlagen, "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("1 umgewandelt, 3 fehlgeschlagen, "), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("quenbrook-convert: " + missing + ": "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("quenbrook-convert: " + notMidi + ": keine MIDI-Datei\n"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("quenbrook-convert: " + empty + ": die Datei ist leer\n"), std::string::npos)
+        << run.err;
 
     std::ifstream lines(report);
     std::string line;
     std::vector<std::string> statuses;
+    std::map<std::string, std::pair<std::string, std::string>> reasons; // source: reason, key
     while (std::getline(lines, line)) {
         const auto entry = nlohmann::json::parse(line);
-        ASSERT_TRUE(entry.contains("status") && entry.contains("reason") && entry.contains("destination"))
+        ASSERT_TRUE(entry.contains("status") && entry.contains("reason") && entry.contains("destination") &&
+                    entry.contains("reason_key") && entry.contains("warning_keys"))
             << line;
         statuses.push_back(entry["status"].get<std::string>());
+        if (!entry["reason"].is_null())
+            reasons[entry["source"]] = {entry["reason"], entry["reason_key"]};
     }
     std::sort(statuses.begin(), statuses.end());
-    EXPECT_EQ(statuses, (std::vector<std::string>{"converted", "failed"}));
+    EXPECT_EQ(statuses, (std::vector<std::string>{"converted", "failed", "failed", "failed"}));
+    EXPECT_EQ(reasons[notMidi], (std::pair<std::string, std::string>{"not a MIDI file", "not-midi"}));
+    EXPECT_EQ(reasons[empty], (std::pair<std::string, std::string>{"the file is empty", "empty-file"}));
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
@@ -126,7 +127,7 @@ TEST_P(AddingTable, CommandLineIntake)
     QStringList offered;
     for (const QString& path : row.offered)
         offered << QString(path).replace("$/", Folder());
-    TMainForm& window = Create(offered);
+    TMainForm& window = CreateShown(offered);
 
     ASSERT_EQ(window.lstFilesToConvert->topLevelItemCount(), int(row.items.size()))
         << Names().join(' ').toStdString();
@@ -144,8 +145,10 @@ TEST_P(AddingTable, CommandLineIntake)
         ASSERT_EQ(messageBoxes.size(), 1u);
         EXPECT_EQ(messageBoxes[0].text,
                   "Not everything could be added. Skipped:\r" + QString(row.skipped).replace("$/", Folder()));
-        // Shown during creation, before the window is: the box still belongs to it.
+        // Told over the window once it is on screen, without waiting for an answer.
         EXPECT_EQ(messageBoxes[0].owner, &window);
+        EXPECT_TRUE(messageBoxes[0].ownerShown);
+        EXPECT_TRUE(messageBoxes[0].notice);
     }
     // The note and the Convert button follow the list, also after a song was skipped.
     EXPECT_EQ(window.lblAddFiles->isHidden(), !row.items.empty());
@@ -473,7 +476,7 @@ TEST_P(RouteTable, SongsAndFoldersByEveryRoute)
     TMainForm* window = nullptr;
     switch (GetParam().route) {
     case Route::CommandLine:
-        window = &Create(offered);
+        window = &CreateShown(offered);
         break;
     case Route::Drop: {
         window = &Create();
@@ -507,6 +510,39 @@ INSTANTIATE_TEST_SUITE_P(FileList, RouteTable,
                                            RouteRow{"Drop", Route::Drop},
                                            RouteRow{"AddDialog", Route::AddDialog}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Opened with songs and a file that is no song ("Open With" over a selection): the window comes first,
+// holding the songs, and the real notice over it belongs to it and leaves it usable.
+TEST_F(FileListTest, StartWithANonSongShowsTheWindowFirstAndTellsOverIt)
+{
+    quenbrook::NoticeHook() = quenbrook::ShowNoticeBox;
+    TMainForm& window = Create({Path("a.mid"), Path("readme.txt"), Path("B.MID"), Path("c.midi")});
+    EXPECT_TRUE(window.findChildren<QMessageBox*>().isEmpty()) << "a box before the window";
+    window.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Names(), (QStringList{"a.mid", "B.MID", "c.midi"}));
+    const QList<QMessageBox*> boxes = window.findChildren<QMessageBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    QMessageBox& box = *boxes[0];
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_EQ(box.windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(box.text(), "Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:\n" +
+                              Path("readme.txt"));
+    // The songs it took stay in sight beside it.
+    const QTreeWidgetItem* last = window.lstFilesToConvert->topLevelItem(2);
+    const QRect row = window.lstFilesToConvert->visualItemRect(last);
+    const QRect rowOnScreen(window.lstFilesToConvert->viewport()->mapToGlobal(row.topLeft()), row.size());
+    EXPECT_FALSE(box.frameGeometry().intersects(rowOnScreen));
+    // A later offer with a skipped name replaces the notice still open rather than piling up a second.
+    window.WMDropFiles({Path("d.mp3")});
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QMessageBox*> after = window.findChildren<QMessageBox*>();
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_TRUE(after[0]->text().endsWith(Path("d.mp3")));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+}
 
 TEST_F(FileListTest, AddDialogKeepsTheMidEntryAndStartsWithEverySong)
 {
@@ -553,7 +589,7 @@ TEST_F(FileListTest, ManySkippedFilesAreCountedAfterTheFirstFifteen)
     QStringList offered;
     for (int i = 0; i < 20; ++i)
         offered << Path(QStringLiteral("x%1.txt").arg(i));
-    Create(offered);
+    CreateShown(offered);
     ASSERT_EQ(messageBoxes.size(), 1u);
     EXPECT_TRUE(messageBoxes[0].text.endsWith(Path("x14.txt") + "\rand 5 more"))
         << messageBoxes[0].text.toStdString();
@@ -585,7 +621,7 @@ TEST_P(FolderWalkTable, TakesEveryReadableSongAndNamesTheRestInOneMessage)
         messageBoxes.clear();
         TMainForm* window = nullptr;
         if (route == Route::CommandLine) {
-            window = &Create({walked, after});
+            window = &CreateShown({walked, after});
         } else if (route == Route::Drop) {
             window = &Create();
             window->WMDropFiles({walked, after});

@@ -7,6 +7,7 @@
 #include "SongFolder.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -140,5 +141,32 @@ const UseRow UseRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(AddDialog, DialogUseTable, ::testing::ValuesIn(UseRows),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The name field reads what Open will add: the selected folders too, in the order shown, each in quotes when
+// there are several; files alone stay as Qt writes them. (FolderAloneByOpen: a name written there still adds
+// its folder on Open.)
+TEST(AddDialog, NameFieldListsSelectedFoldersWithTheFiles)
+{
+    SongFolder songs;
+    QDir(songs.Path()).mkpath(QStringLiteral("sub"));
+    QDir(songs.Path()).mkpath(QStringLiteral("zeta"));
+    quenbrook::TFilesAndFoldersDialog dialog;
+    quenbrook::ConfigureFileDialog(dialog, SongFolder::Design());
+    dialog.setDirectory(songs.Path());
+    dialog.show();
+    const FileDialogDriver user(dialog);
+    const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    const std::pair<QStringList, QString> rows[] = {
+        {{"a.mid", "zeta", "sub"}, R"("sub" "zeta" "a.mid")"},
+        {{"sub"}, "sub"},
+        {{"B.MID", "a.mid"}, R"("B.MID" "a.mid")"},
+    };
+    for (const auto& [selected, shown] : rows) {
+        SCOPED_TRACE(selected.join(' ').toStdString());
+        user.Select(selected);
+        EXPECT_EQ(field->text().toStdString(), shown.toStdString());
+    }
+}
 
 } // namespace

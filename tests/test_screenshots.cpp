@@ -12,12 +12,14 @@
 #include "MessageBox.h"
 #include "ProgressForm.h"
 #include "SettingsForm.h"
+#include "SongMessages.h"
 #include "Translations.h"
 
 #include <QLabel>
 #include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 
 #include <QAbstractButton>
@@ -114,6 +116,37 @@ TEST_F(Screenshots, CompletionDetails)
     Save(*box, "completion-details");
 }
 
+// Started with songs and a file that is no song, as "Open With" over a selection gives them: the window with
+// its songs, and the notice over it. The screen is grabbed, as the notice is a window of its own.
+TEST_F(Screenshots, StartWithANonSong)
+{
+    quenbrook::NoticeHook() = quenbrook::ShowNoticeBox;
+    Settings().setValue("UseCount", 1); // not the first launch, whose offer would come first
+    QTemporaryDir songs;
+    QStringList paths;
+    for (const char* name : {"Canon in D.mid", "Gymnopedie No1.mid", "Maple Leaf Rag.mid"}) {
+        QFile song(songs.filePath(name));
+        song.open(QIODevice::WriteOnly);
+        song.write(QByteArray(2048, 'x'));
+        paths << song.fileName();
+    }
+    paths.insert(1, QStringLiteral("/home/ada/Downloads/notes.txt"));
+    quenbrook::TMainForm& window = Create(paths);
+    window.edOutputFolder->setText(QStringLiteral("/home/ada/Music/"));
+    window.show();
+    window.activateWindow();
+    WaitExposed(window);
+    QTest::qWait(300);
+    auto* notice = window.findChild<QMessageBox*>();
+    ASSERT_NE(notice, nullptr);
+    WaitExposed(*notice);
+    QTest::qWait(300);
+    const QRect area = window.frameGeometry().united(notice->frameGeometry()).adjusted(-8, -8, 8, 8);
+    const QPixmap shot = window.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QString path = QStringLiteral("%1/start-up-notice@%2x.png").arg(target, scale);
+    EXPECT_TRUE(shot.save(path)) << path.toStdString();
+}
+
 // The main, progress and completion windows in the language of the locale the test runs in
 // (scripts/screenshots runs it in German and Japanese): main-window-de@1x.png and so on.
 TEST_F(Screenshots, WindowsInTheUsersLanguage)
@@ -136,7 +169,7 @@ TEST_F(Screenshots, WindowsInTheUsersLanguage)
 
     quenbrook::TProgressForm progress(window);
     progress.lblCurFile->setText(QStringLiteral("Gymnopedie No1.mid") +
-                                 quenbrook::TProgressForm::tr(" (%1 of %2):").arg(2).arg(3));
+                                 quenbrook::TProgressForm::tr(" (%1 of %n):", nullptr, 3).arg(2));
     progress.pbCurFile->setValue(40);
     progress.lblCurFilePercentage->setText(QStringLiteral("40%"));
     progress.lblCurFilePercentage->adjustSize();
@@ -148,14 +181,25 @@ TEST_F(Screenshots, WindowsInTheUsersLanguage)
     progress.lblOverallPercentage->move(377 - progress.lblOverallPercentage->width(), 55);
     SaveUnshown(progress, "progress-window-" + language);
 
-    const QString details = quenbrook::BatchDetails(
-        {{"/home/ada/Songs/broken.mid", "the file is not a MIDI file (no MThd header)"}}, {});
+    // The engine's own messages, worded as the window words them.
+    const auto person = [](const char* english) {
+        return QString::fromStdString(quenbrook::SongMessageForPerson(english));
+    };
+    const QString details =
+        quenbrook::BatchDetails({{"/home/ada/Songs/broken.mid", person("not a MIDI file")},
+                                 {"/home/ada/Songs/empty.mid", person("the file is empty")}},
+                                {});
     const auto box = quenbrook::NewMessageBox(
         quenbrook::JoinSentences(
             QCoreApplication::translate("quenbrook::TMainForm", "The conversion is finished."),
             QCoreApplication::translate("quenbrook::TMainForm", "Some files were not converted.")),
         QStringLiteral("Quenbrook"), quenbrook::MessageBoxFlags(quenbrook::mtInformation, quenbrook::mbOK),
         details, &window);
+    box->show();
+    for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) == QMessageBox::ActionRole)
+            button->click();
+    }
     Save(*box, "completion-" + language);
 }
 

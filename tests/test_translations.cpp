@@ -12,15 +12,20 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -98,6 +103,82 @@ INSTANTIATE_TEST_SUITE_P(Translations, CaptionFitTable,
                          ::testing::Values("en_US", "de_DE", "fr_FR", "es_ES", "ja_JP"),
                          [](const auto& info) { return std::string(info.param).substr(0, 2); });
 
+// Counts in every language take the form their number asks for: 0, 1, 2 and 5 files, in the converter's
+// progress line and its summary, and in the window's list of skipped names.
+struct NumerusRow
+{
+    const char* language;
+    std::vector<const char*> files;     // "overall (%1 of %n files done)" for 0, 1, 2, 5
+    std::vector<const char*> converted; // "%n converted"
+    std::vector<const char*> more;      // "and %n more"
+};
+
+void PrintTo(const NumerusRow& row, std::ostream* os)
+{
+    *os << row.language;
+}
+
+class NumerusTable : public ::testing::TestWithParam<NumerusRow>
+{
+};
+
+TEST_P(NumerusTable, EveryCountTakesItsForm)
+{
+    const NumerusRow& row = GetParam();
+    QTranslator converter;
+    QTranslator window;
+    const QString folder = QStringLiteral(QUENBROOK_BIN_DIR "/translations/");
+    ASSERT_TRUE(converter.load(folder + "quenbrook-convert_" + row.language + ".qm"));
+    // English has the converter's counted words alone; the window's English needs no forms of its own.
+    ASSERT_TRUE(window.load(folder + "quenbrook_" + row.language + ".qm") ||
+                std::string(row.language) == "en");
+    QCoreApplication::installTranslator(&converter);
+    QCoreApplication::installTranslator(&window);
+    const int counts[] = {0, 1, 2, 5};
+    for (std::size_t i = 0; i < std::size(counts); ++i) {
+        SCOPED_TRACE(counts[i]);
+        EXPECT_EQ(QCoreApplication::translate("quenbrook-convert", "overall (%1 of %n files done)", nullptr,
+                                              counts[i]),
+                  QString::fromUtf8(row.files[i]));
+        EXPECT_EQ(QCoreApplication::translate("quenbrook-convert", "%n converted", nullptr, counts[i]),
+                  QString::fromUtf8(row.converted[i]));
+        EXPECT_EQ(QCoreApplication::translate("quenbrook::TMainForm", "and %n more", nullptr, counts[i]),
+                  QString::fromUtf8(row.more[i]));
+    }
+    QCoreApplication::removeTranslator(&window);
+    QCoreApplication::removeTranslator(&converter);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Translations, NumerusTable,
+    ::testing::Values(
+        NumerusRow{"en",
+                   {"overall (%1 of 0 files done)", "overall (%1 of 1 file done)",
+                    "overall (%1 of 2 files done)", "overall (%1 of 5 files done)"},
+                   {"0 converted", "1 converted", "2 converted", "5 converted"},
+                   {"and 0 more", "and 1 more", "and 2 more", "and 5 more"}},
+        NumerusRow{"de",
+                   {"gesamt (%1 von 0 Dateien fertig)", "gesamt (%1 von 1 Datei fertig)",
+                    "gesamt (%1 von 2 Dateien fertig)", "gesamt (%1 von 5 Dateien fertig)"},
+                   {"0 umgewandelt", "1 umgewandelt", "2 umgewandelt", "5 umgewandelt"},
+                   {"und 0 weitere", "und 1 weitere", "und 2 weitere", "und 5 weitere"}},
+        NumerusRow{"fr",
+                   {"au total (%1 sur 0 fichier terminé)", "au total (%1 sur 1 fichier terminé)",
+                    "au total (%1 sur 2 fichiers terminés)", "au total (%1 sur 5 fichiers terminés)"},
+                   {"0 converti", "1 converti", "2 convertis", "5 convertis"},
+                   {"et 0 autre", "et 1 autre", "et 2 autres", "et 5 autres"}},
+        NumerusRow{"es",
+                   {"en total (%1 de 0 archivos terminados)", "en total (%1 de 1 archivo terminado)",
+                    "en total (%1 de 2 archivos terminados)", "en total (%1 de 5 archivos terminados)"},
+                   {"0 convertidos", "1 convertido", "2 convertidos", "5 convertidos"},
+                   {"y 0 más", "y 1 más", "y 2 más", "y 5 más"}},
+        NumerusRow{"ja",
+                   {"全体（0 ファイル中 %1 ファイル完了）", "全体（1 ファイル中 %1 ファイル完了）",
+                    "全体（2 ファイル中 %1 ファイル完了）", "全体（5 ファイル中 %1 ファイル完了）"},
+                   {"変換 0", "変換 1", "変換 2", "変換 5"},
+                   {"ほか 0 件", "ほか 1 件", "ほか 2 件", "ほか 5 件"}}),
+    [](const auto& info) { return std::string(info.param.language); });
+
 // The completion message's two sentences: a space between them, none after a full-width stop.
 TEST(JoinSentences, SpaceOnlyWhereTheLanguageWritesOne)
 {
@@ -122,6 +203,51 @@ TEST_F(TranslationChild, PrintsTheWindowsTexts)
     quenbrook::TMainForm& window = Create();
     std::printf("add=%s\nconvert=%s\n", window.btnAddFiles->text().toUtf8().constData(),
                 window.btnConvert->text().toUtf8().constData());
+}
+
+// A German batch: the completion details and the failed rows' tooltips give the reasons and the warnings in
+// German (the report that stays English is the converter's: test_convert_language).
+TEST(GermanBatch, ReasonsAndWarningsInGerman)
+{
+    const QString printed = RunChild({"LANG=de_DE.UTF-8"}, QStringLiteral("ConvertsAndSaysWhyInGerman"));
+    EXPECT_TRUE(printed.contains("[  PASSED  ] 1 test")) << printed.toStdString();
+}
+
+// Only run inside the process GermanBatch starts.
+TEST_F(TranslationChild, ConvertsAndSaysWhyInGerman)
+{
+    if (std::getenv(ChildVariable) == nullptr)
+        GTEST_SKIP() << "runs as a child of the German batch test";
+    quenbrook::InstallTranslators(*QCoreApplication::instance(), QStringLiteral("quenbrook"));
+    QTemporaryDir folder;
+    const QString notMidi = folder.filePath("notes.mid");
+    const QString empty = folder.filePath("empty.mid");
+    const QString silent = folder.filePath("silent.mid");
+    {
+        QFile file(notMidi);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("a shopping list, not a song");
+        QFile(empty).open(QIODevice::WriteOnly);
+        // A valid song of one controller and no note: it converts, with a warning.
+        QFile song(silent);
+        ASSERT_TRUE(song.open(QIODevice::WriteOnly));
+        song.write(QByteArray::fromHex("4d546864000000060000000100604d54726b00000008"
+                                       "00b0076400ff2f00"));
+    }
+    quenbrook::TMainForm& window = Create();
+    window.WMDropFiles({notMidi, empty, silent});
+    ASSERT_EQ(window.lstFilesToConvert->topLevelItemCount(), 3);
+
+    quenbrook::RunHandler([&] { window.btnConvertClick(); });
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    ASSERT_EQ(window.lstFilesToConvert->topLevelItemCount(), 2);
+    EXPECT_EQ(window.lstFilesToConvert->topLevelItem(0)->toolTip(0), notMidi + "\nkeine MIDI-Datei");
+    EXPECT_EQ(window.lstFilesToConvert->topLevelItem(1)->toolTip(0), empty + "\ndie Datei ist leer");
+    ASSERT_EQ(messageBoxes.size(), 1u);
+    EXPECT_EQ(messageBoxes[0].details, "Nicht umgewandelt:\n" + notMidi + "\n    keine MIDI-Datei\n" + empty +
+                                           "\n    die Datei ist leer\n\nUmgewandelt, mit Warnungen:\n" +
+                                           silent + "\n    der Song enthält keine Noten; die MP3 ist stumm");
 }
 
 // The caption of a control, for a person reading a failure.

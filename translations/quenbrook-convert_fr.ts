@@ -2,6 +2,246 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>SongMessages</name>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>ce n’est pas un fichier MIDI</translation>
+    </message>
+    <message>
+        <source>not a MIDI file (a RIFF file of another kind)</source>
+        <translation>ce n’est pas un fichier MIDI (un fichier RIFF d’un autre type)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a MIDI file</source>
+        <translation>c’est un dossier, pas un fichier MIDI</translation>
+    </message>
+    <message>
+        <source>this is not a regular file (a pipe, socket or device), not a MIDI file</source>
+        <translation>ce n’est pas un fichier ordinaire (un tube, un socket ou un périphérique), pas un fichier MIDI</translation>
+    </message>
+    <message>
+        <source>the file is too large for a MIDI file</source>
+        <translation>le fichier est trop volumineux pour un fichier MIDI</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the MIDI header is cut short</source>
+        <translation>l’en-tête MIDI est tronqué</translation>
+    </message>
+    <message>
+        <source>the MIDI header is too short</source>
+        <translation>l’en-tête MIDI est trop court</translation>
+    </message>
+    <message>
+        <source>the MIDI format %1 is not supported</source>
+        <translation>le format MIDI %1 n’est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>the file holds no track (its header declares none)</source>
+        <translation>le fichier ne contient aucune piste (son en-tête n’en déclare aucune)</translation>
+    </message>
+    <message>
+        <source>the file holds no track</source>
+        <translation>le fichier ne contient aucune piste</translation>
+    </message>
+    <message>
+        <source>the RMID file holds no MIDI data</source>
+        <translation>le fichier RMID ne contient pas de données MIDI</translation>
+    </message>
+    <message>
+        <source>the time division is 0</source>
+        <translation>la division temporelle vaut 0</translation>
+    </message>
+    <message>
+        <source>no track holds any event</source>
+        <translation>aucune piste ne contient d’événement</translation>
+    </message>
+    <message>
+        <source>the file holds too much system-exclusive data</source>
+        <translation>le fichier contient trop de données System Exclusive</translation>
+    </message>
+    <message>
+        <source>track %1 is damaged at byte %2: %3; the rest of the track is skipped</source>
+        <translation>la piste %1 est endommagée à l’octet %2 : %3 ; le reste de la piste est ignoré</translation>
+    </message>
+    <message>
+        <source>track %1 is damaged at byte %2: %3</source>
+        <translation>la piste %1 est endommagée à l’octet %2 : %3</translation>
+    </message>
+    <message>
+        <source>a data byte where a status byte was expected</source>
+        <translation>un octet de données là où un octet d’état était attendu</translation>
+    </message>
+    <message>
+        <source>a channel message is missing data bytes</source>
+        <translation>il manque des octets de données à un message de canal</translation>
+    </message>
+    <message>
+        <source>a variable-length number longer than 4 bytes</source>
+        <translation>un nombre de longueur variable de plus de 4 octets</translation>
+    </message>
+    <message>
+        <source>track %1 ends in the middle of the event at byte %2; that event is skipped</source>
+        <translation>la piste %1 se termine au milieu de l’événement à l’octet %2 ; cet événement est ignoré</translation>
+    </message>
+    <message>
+        <source>track %1 holds the system message %2 at byte %3, which has no place in a file; it is skipped</source>
+        <translation>la piste %1 contient le message système %2 à l’octet %3, qui n’a pas sa place dans un fichier ; il est ignoré</translation>
+    </message>
+    <message>
+        <source>track %1: the event at byte %2 would play %3 after the rest of the song, just before the damage; it is dropped with it</source>
+        <translation>piste %1 : l’événement à l’octet %2 serait joué %3 après le reste du morceau, juste avant le dommage ; il est supprimé avec lui</translation>
+    </message>
+    <message>
+        <source>track %1 runs on %2 past the rest of the song before its damage; its %3 events more than a minute past the rest are dropped with it</source>
+        <translation>la piste %1 se prolonge de %2 au-delà du reste du morceau avant son dommage ; ses %3 événements situés plus d’une minute après le reste sont supprimés avec lui</translation>
+    </message>
+    <message>
+        <source>track %1 runs on %2 without a status byte from byte %3 to its damage, as a track read out of step does; its %4 events more than a minute past that byte are dropped with it</source>
+        <translation>la piste %1 se prolonge de %2 sans octet d’état de l’octet %3 jusqu’à son dommage, comme une piste lue en décalage ; ses %4 événements situés plus d’une minute après cet octet sont supprimés avec lui</translation>
+    </message>
+    <message>
+        <source>track %1 holds a delta time that would put its next sound %2 after the rest of the song; read as damage, the rest of the track is skipped</source>
+        <translation>la piste %1 contient un temps delta qui placerait son son suivant %2 après le reste du morceau ; lu comme un dommage, le reste de la piste est ignoré</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more skipped messages</source>
+        <translation>
+            <numerusform>et %n autre message ignoré</numerusform>
+            <numerusform>et %n autres messages ignorés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the song has no notes; the MP3 is silent</source>
+        <translation>le morceau ne contient aucune note ; le MP3 est silencieux</translation>
+    </message>
+    <message>
+        <source>the RMID file carries a DLS instrument bank, which cannot be played; the SoundFont renders the song</source>
+        <translation>le fichier RMID contient une banque d’instruments DLS, qui ne peut pas être jouée ; la SoundFont joue le morceau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes have no sound in this SoundFont: %1</source>
+        <translation>
+            <numerusform>%n note n’a aucun son dans cette SoundFont : %1</numerusform>
+            <numerusform>%n notes n’ont aucun son dans cette SoundFont : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a silence of %1 at %2 is shortened to %3</source>
+        <translation>un silence de %1 à %2 est raccourci à %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more silences shortened</source>
+        <translation>
+            <numerusform>et %n autre silence raccourci</numerusform>
+            <numerusform>et %n autres silences raccourcis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the song marks no loop; it plays once, as written</source>
+        <translation>le morceau ne marque aucune boucle ; il est joué une fois, tel qu’écrit</translation>
+    </message>
+    <message>
+        <source>the song&apos;s loop (%1) is shorter than 50 ms; it plays once, as written</source>
+        <translation>la boucle du morceau (%1) dure moins de 50 ms ; il est joué une fois, tel qu’écrit</translation>
+    </message>
+    <message>
+        <source>the song&apos;s loop played so often would make it too long; it plays once, as written</source>
+        <translation>jouée aussi souvent, la boucle rendrait le morceau trop long ; il est joué une fois, tel qu’écrit</translation>
+    </message>
+    <message>
+        <source>with its loop repeated the song would last %1; its silences are shortened as any song&apos;s are, to about %2 in all</source>
+        <translation>avec sa boucle répétée, le morceau durerait %1 ; ses silences sont raccourcis comme ceux de tout morceau, à environ %2 au total</translation>
+    </message>
+    <message>
+        <source>%1 exists; nothing is written over it</source>
+        <translation>%1 existe ; rien n’est écrit par-dessus</translation>
+    </message>
+    <message>
+        <source>cannot create &quot;%1&quot;: %2</source>
+        <translation>impossible de créer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the encoder finished but left no MP3 file</source>
+        <translation>l’encodeur a terminé mais n’a laissé aucun fichier MP3</translation>
+    </message>
+    <message>
+        <source>the encoder finished but the MP3 file is empty</source>
+        <translation>l’encodeur a terminé mais le fichier MP3 est vide</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the audio</source>
+        <translation>l’encodeur s’est arrêté avant la fin de l’audio</translation>
+    </message>
+    <message>
+        <source>the conversion did not reach the end of the song</source>
+        <translation>la conversion n’a pas atteint la fin du morceau</translation>
+    </message>
+    <message>
+        <source>took longer than %1 s (--timeout)</source>
+        <translation>a pris plus de %1 s (--timeout)</translation>
+    </message>
+    <message>
+        <source>the MP3 has no tags: %1</source>
+        <translation>le MP3 n’a pas d’étiquettes : %1</translation>
+    </message>
+    <message>
+        <source>no lyrics file: %1</source>
+        <translation>pas de fichier de paroles : %1</translation>
+    </message>
+    <message>
+        <source>the MP3 has no ReplayGain: %1</source>
+        <translation>le MP3 n’a pas de ReplayGain : %1</translation>
+    </message>
+    <message>
+        <source>the ReplayGain peak is that of the audio before encoding: %1</source>
+        <translation>la crête ReplayGain est celle de l’audio avant l’encodage : %1</translation>
+    </message>
+    <message>
+        <source>the MP3&apos;s true peak stays %1 dB above -1 dBTP: %2</source>
+        <translation>la crête vraie du MP3 reste %1 dB au-dessus de -1 dBTP : %2</translation>
+    </message>
+    <message>
+        <source>the MP3&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>la crête vraie du MP3 reste %1 dB au-dessus de -1 dBTP</translation>
+    </message>
+    <message>
+        <source>encoded again at its exact level: %1</source>
+        <translation>réencodé à son niveau exact : %1</translation>
+    </message>
+    <message>
+        <source>%1 dB below its album&apos;s gain: encoding lifted its true peak %2 dB past -1 dBTP</source>
+        <translation>%1 dB sous le gain de son album : l’encodage a porté sa crête vraie %2 dB au-delà de -1 dBTP</translation>
+    </message>
+    <message>
+        <source>%1 (--no-sidecar ignores it)</source>
+        <translation>%1 (--no-sidecar l’ignore)</translation>
+    </message>
+    <message>
+        <source>%1 (--no-embedded ignores it)</source>
+        <translation>%1 (--no-embedded l’ignore)</translation>
+    </message>
+    <message>
+        <source>already converted</source>
+        <translation>déjà converti</translation>
+    </message>
+    <message>
+        <source>the run was stopped while converting</source>
+        <translation>l’exécution a été arrêtée pendant la conversion</translation>
+    </message>
+    <message>
+        <source>the run was stopped before this file started</source>
+        <translation>l’exécution a été arrêtée avant le début de ce fichier</translation>
+    </message>
+</context>
+<context>
     <name>quenbrook-convert</name>
     <message>
         <source>cannot read the list &quot;%1&quot;: %2</source>
@@ -262,10 +502,6 @@ immédiatement.</translation>
         <translation>--album amène les dossiers à une sonie, ce que --loudness off désactive</translation>
     </message>
     <message>
-        <source>overall (%1 of %2 files done)</source>
-        <translation>au total (%1 fichiers sur %2 terminés)</translation>
-    </message>
-    <message>
         <source>already converted: %1</source>
         <translation>déjà converti : %1</translation>
     </message>
@@ -286,14 +522,6 @@ immédiatement.</translation>
         <translation>non commencé</translation>
     </message>
     <message>
-        <source>%1 converted, %2 skipped, %3 failed, %4 s</source>
-        <translation>convertis : %1, ignorés : %2, en échec : %3, %4 s</translation>
-    </message>
-    <message>
-        <source>%1 converted, %2 failed, %3 s</source>
-        <translation>convertis : %1, en échec : %2, %3 s</translation>
-    </message>
-    <message>
         <source>cannot open the report &quot;%1&quot;: %2</source>
         <translation>impossible d’ouvrir le rapport « %1 » : %2</translation>
     </message>
@@ -308,6 +536,107 @@ immédiatement.</translation>
     <message>
         <source>--shard %1: K must be from 1 to N, and N from 1 to %2</source>
         <translation>--shard %1 : K doit aller de 1 à N, et N de 1 à %2</translation>
+    </message>
+    <message>
+        <source>--json goes with --summarize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--summarize takes only --json and report files, not --%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--summarize needs the report files to read</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports:
+  quenbrook-convert --summarize [--json] REPORT...
+                          Read --report files instead of converting (&quot;-&quot;: standard input; give them
+                          oldest first) and print each song&apos;s final state (its last line), the
+                          counts (done = converted + skipped), the songs a stop left unfinished and
+                          whether a later attempt finished them, MP3s earlier attempts left, the
+                          SoundFonts used and the CPU seconds a song took. Exit status 0 when every
+                          song is done, 1 when some failed or were cancelled, 2 for a report that
+                          cannot be read or has a line that is not a report line.
+  --json                  Print the summary as one JSON object.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>overall (%1 of %n files done)</source>
+        <translation>
+            <numerusform>au total (%1 sur %n fichier terminé)</numerusform>
+            <numerusform>au total (%1 sur %n fichiers terminés)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n converted</source>
+        <translation>
+            <numerusform>%n converti</numerusform>
+            <numerusform>%n convertis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n skipped</source>
+        <translation>
+            <numerusform>%n ignoré</numerusform>
+            <numerusform>%n ignorés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n failed</source>
+        <translation>
+            <numerusform>%n en échec</numerusform>
+            <numerusform>%n en échec</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, %1 s</source>
+        <translation>, %1 s</translation>
+    </message>
+    <message>
+        <source>cannot read the report &quot;%1&quot;: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a whole JSON line (it breaks off at byte %2); a run stopped by a full disk leaves such a line: remove it and summarize again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: not a report line (it needs a &quot;source&quot; and a &quot;status&quot; of converted, skipped, failed or cancelled)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>songs: %1; done: %2 (converted %3, skipped %4); failed: %5; cancelled: %6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>songs a stop cancelled: %1; finished by a later attempt: %2; still to convert: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>songs done after an attempt that was not: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>left by an earlier attempt: %1 (of %2, now %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: the converted songs were rendered with %1 different SoundFonts:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>songs: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU: %1 s for %2 s of audio, %3 s a converted song</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

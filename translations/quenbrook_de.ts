@@ -33,10 +33,6 @@
         <source>the output folder %1 does not exist</source>
         <translation>der Ausgabeordner %1 existiert nicht</translation>
     </message>
-    <message>
-        <source>the conversion did not reach the end of the song</source>
-        <translation>die Umwandlung hat das Ende des Songs nicht erreicht</translation>
-    </message>
 </context>
 <context>
     <name>FileSize</name>
@@ -65,6 +61,246 @@
     <message>
         <source>The launch counter cannot be saved in %1</source>
         <translation>Der Startzähler kann nicht in %1 gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>SongMessages</name>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>keine MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>not a MIDI file (a RIFF file of another kind)</source>
+        <translation>keine MIDI-Datei (eine RIFF-Datei anderer Art)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a MIDI file</source>
+        <translation>dies ist ein Ordner, keine MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>this is not a regular file (a pipe, socket or device), not a MIDI file</source>
+        <translation>dies ist keine gewöhnliche Datei (eine Pipe, ein Socket oder ein Gerät), keine MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>the file is too large for a MIDI file</source>
+        <translation>die Datei ist zu groß für eine MIDI-Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>die Datei kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>the MIDI header is cut short</source>
+        <translation>der MIDI-Kopf ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>the MIDI header is too short</source>
+        <translation>der MIDI-Kopf ist zu kurz</translation>
+    </message>
+    <message>
+        <source>the MIDI format %1 is not supported</source>
+        <translation>das MIDI-Format %1 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>the file holds no track (its header declares none)</source>
+        <translation>die Datei enthält keine Spur (ihr Kopf gibt keine an)</translation>
+    </message>
+    <message>
+        <source>the file holds no track</source>
+        <translation>die Datei enthält keine Spur</translation>
+    </message>
+    <message>
+        <source>the RMID file holds no MIDI data</source>
+        <translation>die RMID-Datei enthält keine MIDI-Daten</translation>
+    </message>
+    <message>
+        <source>the time division is 0</source>
+        <translation>die Zeiteinteilung ist 0</translation>
+    </message>
+    <message>
+        <source>no track holds any event</source>
+        <translation>keine Spur enthält ein Ereignis</translation>
+    </message>
+    <message>
+        <source>the file holds too much system-exclusive data</source>
+        <translation>die Datei enthält zu viele systemexklusive Daten</translation>
+    </message>
+    <message>
+        <source>track %1 is damaged at byte %2: %3; the rest of the track is skipped</source>
+        <translation>Spur %1 ist bei Byte %2 beschädigt: %3; der Rest der Spur wird übersprungen</translation>
+    </message>
+    <message>
+        <source>track %1 is damaged at byte %2: %3</source>
+        <translation>Spur %1 ist bei Byte %2 beschädigt: %3</translation>
+    </message>
+    <message>
+        <source>a data byte where a status byte was expected</source>
+        <translation>ein Datenbyte, wo ein Statusbyte erwartet wurde</translation>
+    </message>
+    <message>
+        <source>a channel message is missing data bytes</source>
+        <translation>einer Kanalnachricht fehlen Datenbytes</translation>
+    </message>
+    <message>
+        <source>a variable-length number longer than 4 bytes</source>
+        <translation>eine Zahl variabler Länge mit mehr als 4 Bytes</translation>
+    </message>
+    <message>
+        <source>track %1 ends in the middle of the event at byte %2; that event is skipped</source>
+        <translation>Spur %1 endet mitten im Ereignis bei Byte %2; dieses Ereignis wird übersprungen</translation>
+    </message>
+    <message>
+        <source>track %1 holds the system message %2 at byte %3, which has no place in a file; it is skipped</source>
+        <translation>Spur %1 enthält bei Byte %3 die Systemnachricht %2, die in einer Datei nichts zu suchen hat; sie wird übersprungen</translation>
+    </message>
+    <message>
+        <source>track %1: the event at byte %2 would play %3 after the rest of the song, just before the damage; it is dropped with it</source>
+        <translation>Spur %1: Das Ereignis bei Byte %2 würde %3 nach dem Rest des Songs erklingen, kurz vor der Beschädigung; es wird mit ihr verworfen</translation>
+    </message>
+    <message>
+        <source>track %1 runs on %2 past the rest of the song before its damage; its %3 events more than a minute past the rest are dropped with it</source>
+        <translation>Spur %1 läuft vor ihrer Beschädigung %2 über den Rest des Songs hinaus; ihre %3 Ereignisse, die mehr als eine Minute danach liegen, werden mit ihr verworfen</translation>
+    </message>
+    <message>
+        <source>track %1 runs on %2 without a status byte from byte %3 to its damage, as a track read out of step does; its %4 events more than a minute past that byte are dropped with it</source>
+        <translation>Spur %1 läuft von Byte %3 bis zu ihrer Beschädigung %2 lang ohne Statusbyte, wie es eine versetzt gelesene Spur tut; ihre %4 Ereignisse, die mehr als eine Minute nach diesem Byte liegen, werden mit ihr verworfen</translation>
+    </message>
+    <message>
+        <source>track %1 holds a delta time that would put its next sound %2 after the rest of the song; read as damage, the rest of the track is skipped</source>
+        <translation>Spur %1 enthält eine Deltazeit, die ihren nächsten Klang %2 nach dem Rest des Songs setzen würde; sie wird als Beschädigung gelesen und der Rest der Spur übersprungen</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more skipped messages</source>
+        <translation>
+            <numerusform>und %n weitere übersprungene Nachricht</numerusform>
+            <numerusform>und %n weitere übersprungene Nachrichten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the song has no notes; the MP3 is silent</source>
+        <translation>der Song enthält keine Noten; die MP3 ist stumm</translation>
+    </message>
+    <message>
+        <source>the RMID file carries a DLS instrument bank, which cannot be played; the SoundFont renders the song</source>
+        <translation>die RMID-Datei enthält eine DLS-Instrumentenbank, die nicht abgespielt werden kann; die SoundFont gibt den Song wieder</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes have no sound in this SoundFont: %1</source>
+        <translation>
+            <numerusform>%n Note hat in dieser SoundFont keinen Klang: %1</numerusform>
+            <numerusform>%n Noten haben in dieser SoundFont keinen Klang: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a silence of %1 at %2 is shortened to %3</source>
+        <translation>eine Pause von %1 bei %2 wird auf %3 gekürzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more silences shortened</source>
+        <translation>
+            <numerusform>und %n weitere Pause gekürzt</numerusform>
+            <numerusform>und %n weitere Pausen gekürzt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the song marks no loop; it plays once, as written</source>
+        <translation>der Song markiert keine Schleife; er wird einmal gespielt, wie geschrieben</translation>
+    </message>
+    <message>
+        <source>the song&apos;s loop (%1) is shorter than 50 ms; it plays once, as written</source>
+        <translation>die Schleife des Songs (%1) ist kürzer als 50 ms; er wird einmal gespielt, wie geschrieben</translation>
+    </message>
+    <message>
+        <source>the song&apos;s loop played so often would make it too long; it plays once, as written</source>
+        <translation>so oft gespielt würde die Schleife den Song zu lang machen; er wird einmal gespielt, wie geschrieben</translation>
+    </message>
+    <message>
+        <source>with its loop repeated the song would last %1; its silences are shortened as any song&apos;s are, to about %2 in all</source>
+        <translation>mit wiederholter Schleife würde der Song %1 dauern; seine Pausen werden wie bei jedem Song gekürzt, auf insgesamt etwa %2</translation>
+    </message>
+    <message>
+        <source>%1 exists; nothing is written over it</source>
+        <translation>%1 existiert bereits; sie wird nicht überschrieben</translation>
+    </message>
+    <message>
+        <source>cannot create &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>the encoder finished but left no MP3 file</source>
+        <translation>der Encoder ist fertig, hat aber keine MP3-Datei hinterlassen</translation>
+    </message>
+    <message>
+        <source>the encoder finished but the MP3 file is empty</source>
+        <translation>der Encoder ist fertig, aber die MP3-Datei ist leer</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the audio</source>
+        <translation>der Encoder hat vor dem Ende des Audios aufgehört</translation>
+    </message>
+    <message>
+        <source>the conversion did not reach the end of the song</source>
+        <translation>die Umwandlung hat das Ende des Songs nicht erreicht</translation>
+    </message>
+    <message>
+        <source>took longer than %1 s (--timeout)</source>
+        <translation>dauerte länger als %1 s (--timeout)</translation>
+    </message>
+    <message>
+        <source>the MP3 has no tags: %1</source>
+        <translation>die MP3 hat keine Tags: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics file: %1</source>
+        <translation>keine Liedtextdatei: %1</translation>
+    </message>
+    <message>
+        <source>the MP3 has no ReplayGain: %1</source>
+        <translation>die MP3 hat kein ReplayGain: %1</translation>
+    </message>
+    <message>
+        <source>the ReplayGain peak is that of the audio before encoding: %1</source>
+        <translation>der ReplayGain-Spitzenwert ist der des Audios vor dem Kodieren: %1</translation>
+    </message>
+    <message>
+        <source>the MP3&apos;s true peak stays %1 dB above -1 dBTP: %2</source>
+        <translation>der True Peak der MP3 bleibt %1 dB über -1 dBTP: %2</translation>
+    </message>
+    <message>
+        <source>the MP3&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>der True Peak der MP3 bleibt %1 dB über -1 dBTP</translation>
+    </message>
+    <message>
+        <source>encoded again at its exact level: %1</source>
+        <translation>mit seinem genauen Pegel neu kodiert: %1</translation>
+    </message>
+    <message>
+        <source>%1 dB below its album&apos;s gain: encoding lifted its true peak %2 dB past -1 dBTP</source>
+        <translation>%1 dB unter dem Pegel seines Albums: das Kodieren hob seinen True Peak %2 dB über -1 dBTP</translation>
+    </message>
+    <message>
+        <source>%1 (--no-sidecar ignores it)</source>
+        <translation>%1 (--no-sidecar übergeht sie)</translation>
+    </message>
+    <message>
+        <source>%1 (--no-embedded ignores it)</source>
+        <translation>%1 (--no-embedded übergeht sie)</translation>
+    </message>
+    <message>
+        <source>already converted</source>
+        <translation>bereits umgewandelt</translation>
+    </message>
+    <message>
+        <source>the run was stopped while converting</source>
+        <translation>der Lauf wurde während der Umwandlung gestoppt</translation>
+    </message>
+    <message>
+        <source>the run was stopped before this file started</source>
+        <translation>der Lauf wurde gestoppt, bevor diese Datei begann</translation>
     </message>
 </context>
 <context>
@@ -274,9 +510,12 @@
         <source>Loading the SoundFont...</source>
         <translation>SoundFont wird geladen...</translation>
     </message>
-    <message>
-        <source> (%1 of %2):</source>
-        <translation> (%1 von %2):</translation>
+    <message numerus="yes">
+        <source> (%1 of %n):</source>
+        <translation>
+            <numerusform> (%1 von %n):</numerusform>
+            <numerusform> (%1 von %n):</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -33,10 +33,6 @@
         <source>the output folder %1 does not exist</source>
         <translation>la carpeta de salida %1 no existe</translation>
     </message>
-    <message>
-        <source>the conversion did not reach the end of the song</source>
-        <translation>la conversión no llegó al final de la canción</translation>
-    </message>
 </context>
 <context>
     <name>FileSize</name>
@@ -65,6 +61,246 @@
     <message>
         <source>The launch counter cannot be saved in %1</source>
         <translation>No se puede guardar el contador de inicios en %1</translation>
+    </message>
+</context>
+<context>
+    <name>SongMessages</name>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>no es un archivo MIDI</translation>
+    </message>
+    <message>
+        <source>not a MIDI file (a RIFF file of another kind)</source>
+        <translation>no es un archivo MIDI (un archivo RIFF de otro tipo)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>el archivo está vacío</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a MIDI file</source>
+        <translation>es una carpeta, no un archivo MIDI</translation>
+    </message>
+    <message>
+        <source>this is not a regular file (a pipe, socket or device), not a MIDI file</source>
+        <translation>no es un archivo normal (una tubería, un socket o un dispositivo), no un archivo MIDI</translation>
+    </message>
+    <message>
+        <source>the file is too large for a MIDI file</source>
+        <translation>el archivo es demasiado grande para un archivo MIDI</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>el archivo no se puede leer (%1)</translation>
+    </message>
+    <message>
+        <source>the MIDI header is cut short</source>
+        <translation>la cabecera MIDI está cortada</translation>
+    </message>
+    <message>
+        <source>the MIDI header is too short</source>
+        <translation>la cabecera MIDI es demasiado corta</translation>
+    </message>
+    <message>
+        <source>the MIDI format %1 is not supported</source>
+        <translation>el formato MIDI %1 no es compatible</translation>
+    </message>
+    <message>
+        <source>the file holds no track (its header declares none)</source>
+        <translation>el archivo no contiene ninguna pista (su cabecera no declara ninguna)</translation>
+    </message>
+    <message>
+        <source>the file holds no track</source>
+        <translation>el archivo no contiene ninguna pista</translation>
+    </message>
+    <message>
+        <source>the RMID file holds no MIDI data</source>
+        <translation>el archivo RMID no contiene datos MIDI</translation>
+    </message>
+    <message>
+        <source>the time division is 0</source>
+        <translation>la división de tiempo es 0</translation>
+    </message>
+    <message>
+        <source>no track holds any event</source>
+        <translation>ninguna pista contiene eventos</translation>
+    </message>
+    <message>
+        <source>the file holds too much system-exclusive data</source>
+        <translation>el archivo contiene demasiados datos exclusivos del sistema</translation>
+    </message>
+    <message>
+        <source>track %1 is damaged at byte %2: %3; the rest of the track is skipped</source>
+        <translation>la pista %1 está dañada en el byte %2: %3; se omite el resto de la pista</translation>
+    </message>
+    <message>
+        <source>track %1 is damaged at byte %2: %3</source>
+        <translation>la pista %1 está dañada en el byte %2: %3</translation>
+    </message>
+    <message>
+        <source>a data byte where a status byte was expected</source>
+        <translation>un byte de datos donde se esperaba un byte de estado</translation>
+    </message>
+    <message>
+        <source>a channel message is missing data bytes</source>
+        <translation>a un mensaje de canal le faltan bytes de datos</translation>
+    </message>
+    <message>
+        <source>a variable-length number longer than 4 bytes</source>
+        <translation>un número de longitud variable de más de 4 bytes</translation>
+    </message>
+    <message>
+        <source>track %1 ends in the middle of the event at byte %2; that event is skipped</source>
+        <translation>la pista %1 termina en medio del evento del byte %2; se omite ese evento</translation>
+    </message>
+    <message>
+        <source>track %1 holds the system message %2 at byte %3, which has no place in a file; it is skipped</source>
+        <translation>la pista %1 contiene el mensaje de sistema %2 en el byte %3, que no tiene cabida en un archivo; se omite</translation>
+    </message>
+    <message>
+        <source>track %1: the event at byte %2 would play %3 after the rest of the song, just before the damage; it is dropped with it</source>
+        <translation>pista %1: el evento del byte %2 sonaría %3 después del resto de la canción, justo antes del daño; se descarta con él</translation>
+    </message>
+    <message>
+        <source>track %1 runs on %2 past the rest of the song before its damage; its %3 events more than a minute past the rest are dropped with it</source>
+        <translation>la pista %1 se prolonga %2 más allá del resto de la canción antes de su daño; sus %3 eventos situados más de un minuto después del resto se descartan con él</translation>
+    </message>
+    <message>
+        <source>track %1 runs on %2 without a status byte from byte %3 to its damage, as a track read out of step does; its %4 events more than a minute past that byte are dropped with it</source>
+        <translation>la pista %1 se prolonga %2 sin byte de estado desde el byte %3 hasta su daño, como una pista leída desfasada; sus %4 eventos situados más de un minuto después de ese byte se descartan con él</translation>
+    </message>
+    <message>
+        <source>track %1 holds a delta time that would put its next sound %2 after the rest of the song; read as damage, the rest of the track is skipped</source>
+        <translation>la pista %1 contiene un tiempo delta que pondría su siguiente sonido %2 después del resto de la canción; se lee como daño y se omite el resto de la pista</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more skipped messages</source>
+        <translation>
+            <numerusform>y %n mensaje omitido más</numerusform>
+            <numerusform>y %n mensajes omitidos más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the song has no notes; the MP3 is silent</source>
+        <translation>la canción no tiene notas; el MP3 está en silencio</translation>
+    </message>
+    <message>
+        <source>the RMID file carries a DLS instrument bank, which cannot be played; the SoundFont renders the song</source>
+        <translation>el archivo RMID lleva un banco de instrumentos DLS, que no se puede reproducir; la SoundFont interpreta la canción</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes have no sound in this SoundFont: %1</source>
+        <translation>
+            <numerusform>%n nota no tiene sonido en esta SoundFont: %1</numerusform>
+            <numerusform>%n notas no tienen sonido en esta SoundFont: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a silence of %1 at %2 is shortened to %3</source>
+        <translation>un silencio de %1 en %2 se acorta a %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more silences shortened</source>
+        <translation>
+            <numerusform>y %n silencio acortado más</numerusform>
+            <numerusform>y %n silencios acortados más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the song marks no loop; it plays once, as written</source>
+        <translation>la canción no marca ningún bucle; se reproduce una vez, tal como está escrita</translation>
+    </message>
+    <message>
+        <source>the song&apos;s loop (%1) is shorter than 50 ms; it plays once, as written</source>
+        <translation>el bucle de la canción (%1) dura menos de 50 ms; se reproduce una vez, tal como está escrita</translation>
+    </message>
+    <message>
+        <source>the song&apos;s loop played so often would make it too long; it plays once, as written</source>
+        <translation>repetido tantas veces, el bucle haría la canción demasiado larga; se reproduce una vez, tal como está escrita</translation>
+    </message>
+    <message>
+        <source>with its loop repeated the song would last %1; its silences are shortened as any song&apos;s are, to about %2 in all</source>
+        <translation>con su bucle repetido la canción duraría %1; sus silencios se acortan como los de cualquier canción, a unos %2 en total</translation>
+    </message>
+    <message>
+        <source>%1 exists; nothing is written over it</source>
+        <translation>%1 ya existe; no se escribe nada encima</translation>
+    </message>
+    <message>
+        <source>cannot create &quot;%1&quot;: %2</source>
+        <translation>no se puede crear «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the encoder finished but left no MP3 file</source>
+        <translation>el codificador terminó pero no dejó ningún archivo MP3</translation>
+    </message>
+    <message>
+        <source>the encoder finished but the MP3 file is empty</source>
+        <translation>el codificador terminó pero el archivo MP3 está vacío</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the audio</source>
+        <translation>el codificador se detuvo antes del final del audio</translation>
+    </message>
+    <message>
+        <source>the conversion did not reach the end of the song</source>
+        <translation>la conversión no llegó al final de la canción</translation>
+    </message>
+    <message>
+        <source>took longer than %1 s (--timeout)</source>
+        <translation>tardó más de %1 s (--timeout)</translation>
+    </message>
+    <message>
+        <source>the MP3 has no tags: %1</source>
+        <translation>el MP3 no tiene etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics file: %1</source>
+        <translation>no hay archivo de letra: %1</translation>
+    </message>
+    <message>
+        <source>the MP3 has no ReplayGain: %1</source>
+        <translation>el MP3 no tiene ReplayGain: %1</translation>
+    </message>
+    <message>
+        <source>the ReplayGain peak is that of the audio before encoding: %1</source>
+        <translation>el pico de ReplayGain es el del audio antes de codificarlo: %1</translation>
+    </message>
+    <message>
+        <source>the MP3&apos;s true peak stays %1 dB above -1 dBTP: %2</source>
+        <translation>el pico real del MP3 sigue %1 dB por encima de -1 dBTP: %2</translation>
+    </message>
+    <message>
+        <source>the MP3&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>el pico real del MP3 sigue %1 dB por encima de -1 dBTP</translation>
+    </message>
+    <message>
+        <source>encoded again at its exact level: %1</source>
+        <translation>codificado de nuevo a su nivel exacto: %1</translation>
+    </message>
+    <message>
+        <source>%1 dB below its album&apos;s gain: encoding lifted its true peak %2 dB past -1 dBTP</source>
+        <translation>%1 dB por debajo de la ganancia de su álbum: la codificación elevó su pico real %2 dB por encima de -1 dBTP</translation>
+    </message>
+    <message>
+        <source>%1 (--no-sidecar ignores it)</source>
+        <translation>%1 (--no-sidecar la omite)</translation>
+    </message>
+    <message>
+        <source>%1 (--no-embedded ignores it)</source>
+        <translation>%1 (--no-embedded la omite)</translation>
+    </message>
+    <message>
+        <source>already converted</source>
+        <translation>ya convertido</translation>
+    </message>
+    <message>
+        <source>the run was stopped while converting</source>
+        <translation>la ejecución se detuvo durante la conversión</translation>
+    </message>
+    <message>
+        <source>the run was stopped before this file started</source>
+        <translation>la ejecución se detuvo antes de empezar este archivo</translation>
     </message>
 </context>
 <context>
@@ -274,9 +510,12 @@
         <source>Loading the SoundFont...</source>
         <translation>Cargando la SoundFont...</translation>
     </message>
-    <message>
-        <source> (%1 of %2):</source>
-        <translation> (%1 de %2):</translation>
+    <message numerus="yes">
+        <source> (%1 of %n):</source>
+        <translation>
+            <numerusform> (%1 de %n):</numerusform>
+            <numerusform> (%1 de %n):</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -33,10 +33,6 @@
         <source>the output folder %1 does not exist</source>
         <translation>le dossier de sortie %1 n’existe pas</translation>
     </message>
-    <message>
-        <source>the conversion did not reach the end of the song</source>
-        <translation>la conversion n’a pas atteint la fin du morceau</translation>
-    </message>
 </context>
 <context>
     <name>FileSize</name>
@@ -65,6 +61,246 @@
     <message>
         <source>The launch counter cannot be saved in %1</source>
         <translation>Le compteur de lancements ne peut pas être enregistré dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>SongMessages</name>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>ce n’est pas un fichier MIDI</translation>
+    </message>
+    <message>
+        <source>not a MIDI file (a RIFF file of another kind)</source>
+        <translation>ce n’est pas un fichier MIDI (un fichier RIFF d’un autre type)</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>le fichier est vide</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a MIDI file</source>
+        <translation>c’est un dossier, pas un fichier MIDI</translation>
+    </message>
+    <message>
+        <source>this is not a regular file (a pipe, socket or device), not a MIDI file</source>
+        <translation>ce n’est pas un fichier ordinaire (un tube, un socket ou un périphérique), pas un fichier MIDI</translation>
+    </message>
+    <message>
+        <source>the file is too large for a MIDI file</source>
+        <translation>le fichier est trop volumineux pour un fichier MIDI</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>le fichier ne peut pas être lu (%1)</translation>
+    </message>
+    <message>
+        <source>the MIDI header is cut short</source>
+        <translation>l’en-tête MIDI est tronqué</translation>
+    </message>
+    <message>
+        <source>the MIDI header is too short</source>
+        <translation>l’en-tête MIDI est trop court</translation>
+    </message>
+    <message>
+        <source>the MIDI format %1 is not supported</source>
+        <translation>le format MIDI %1 n’est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>the file holds no track (its header declares none)</source>
+        <translation>le fichier ne contient aucune piste (son en-tête n’en déclare aucune)</translation>
+    </message>
+    <message>
+        <source>the file holds no track</source>
+        <translation>le fichier ne contient aucune piste</translation>
+    </message>
+    <message>
+        <source>the RMID file holds no MIDI data</source>
+        <translation>le fichier RMID ne contient pas de données MIDI</translation>
+    </message>
+    <message>
+        <source>the time division is 0</source>
+        <translation>la division temporelle vaut 0</translation>
+    </message>
+    <message>
+        <source>no track holds any event</source>
+        <translation>aucune piste ne contient d’événement</translation>
+    </message>
+    <message>
+        <source>the file holds too much system-exclusive data</source>
+        <translation>le fichier contient trop de données System Exclusive</translation>
+    </message>
+    <message>
+        <source>track %1 is damaged at byte %2: %3; the rest of the track is skipped</source>
+        <translation>la piste %1 est endommagée à l’octet %2 : %3 ; le reste de la piste est ignoré</translation>
+    </message>
+    <message>
+        <source>track %1 is damaged at byte %2: %3</source>
+        <translation>la piste %1 est endommagée à l’octet %2 : %3</translation>
+    </message>
+    <message>
+        <source>a data byte where a status byte was expected</source>
+        <translation>un octet de données là où un octet d’état était attendu</translation>
+    </message>
+    <message>
+        <source>a channel message is missing data bytes</source>
+        <translation>il manque des octets de données à un message de canal</translation>
+    </message>
+    <message>
+        <source>a variable-length number longer than 4 bytes</source>
+        <translation>un nombre de longueur variable de plus de 4 octets</translation>
+    </message>
+    <message>
+        <source>track %1 ends in the middle of the event at byte %2; that event is skipped</source>
+        <translation>la piste %1 se termine au milieu de l’événement à l’octet %2 ; cet événement est ignoré</translation>
+    </message>
+    <message>
+        <source>track %1 holds the system message %2 at byte %3, which has no place in a file; it is skipped</source>
+        <translation>la piste %1 contient le message système %2 à l’octet %3, qui n’a pas sa place dans un fichier ; il est ignoré</translation>
+    </message>
+    <message>
+        <source>track %1: the event at byte %2 would play %3 after the rest of the song, just before the damage; it is dropped with it</source>
+        <translation>piste %1 : l’événement à l’octet %2 serait joué %3 après le reste du morceau, juste avant le dommage ; il est supprimé avec lui</translation>
+    </message>
+    <message>
+        <source>track %1 runs on %2 past the rest of the song before its damage; its %3 events more than a minute past the rest are dropped with it</source>
+        <translation>la piste %1 se prolonge de %2 au-delà du reste du morceau avant son dommage ; ses %3 événements situés plus d’une minute après le reste sont supprimés avec lui</translation>
+    </message>
+    <message>
+        <source>track %1 runs on %2 without a status byte from byte %3 to its damage, as a track read out of step does; its %4 events more than a minute past that byte are dropped with it</source>
+        <translation>la piste %1 se prolonge de %2 sans octet d’état de l’octet %3 jusqu’à son dommage, comme une piste lue en décalage ; ses %4 événements situés plus d’une minute après cet octet sont supprimés avec lui</translation>
+    </message>
+    <message>
+        <source>track %1 holds a delta time that would put its next sound %2 after the rest of the song; read as damage, the rest of the track is skipped</source>
+        <translation>la piste %1 contient un temps delta qui placerait son son suivant %2 après le reste du morceau ; lu comme un dommage, le reste de la piste est ignoré</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more skipped messages</source>
+        <translation>
+            <numerusform>et %n autre message ignoré</numerusform>
+            <numerusform>et %n autres messages ignorés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the song has no notes; the MP3 is silent</source>
+        <translation>le morceau ne contient aucune note ; le MP3 est silencieux</translation>
+    </message>
+    <message>
+        <source>the RMID file carries a DLS instrument bank, which cannot be played; the SoundFont renders the song</source>
+        <translation>le fichier RMID contient une banque d’instruments DLS, qui ne peut pas être jouée ; la SoundFont joue le morceau</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes have no sound in this SoundFont: %1</source>
+        <translation>
+            <numerusform>%n note n’a aucun son dans cette SoundFont : %1</numerusform>
+            <numerusform>%n notes n’ont aucun son dans cette SoundFont : %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a silence of %1 at %2 is shortened to %3</source>
+        <translation>un silence de %1 à %2 est raccourci à %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more silences shortened</source>
+        <translation>
+            <numerusform>et %n autre silence raccourci</numerusform>
+            <numerusform>et %n autres silences raccourcis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the song marks no loop; it plays once, as written</source>
+        <translation>le morceau ne marque aucune boucle ; il est joué une fois, tel qu’écrit</translation>
+    </message>
+    <message>
+        <source>the song&apos;s loop (%1) is shorter than 50 ms; it plays once, as written</source>
+        <translation>la boucle du morceau (%1) dure moins de 50 ms ; il est joué une fois, tel qu’écrit</translation>
+    </message>
+    <message>
+        <source>the song&apos;s loop played so often would make it too long; it plays once, as written</source>
+        <translation>jouée aussi souvent, la boucle rendrait le morceau trop long ; il est joué une fois, tel qu’écrit</translation>
+    </message>
+    <message>
+        <source>with its loop repeated the song would last %1; its silences are shortened as any song&apos;s are, to about %2 in all</source>
+        <translation>avec sa boucle répétée, le morceau durerait %1 ; ses silences sont raccourcis comme ceux de tout morceau, à environ %2 au total</translation>
+    </message>
+    <message>
+        <source>%1 exists; nothing is written over it</source>
+        <translation>%1 existe ; rien n’est écrit par-dessus</translation>
+    </message>
+    <message>
+        <source>cannot create &quot;%1&quot;: %2</source>
+        <translation>impossible de créer « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>the encoder finished but left no MP3 file</source>
+        <translation>l’encodeur a terminé mais n’a laissé aucun fichier MP3</translation>
+    </message>
+    <message>
+        <source>the encoder finished but the MP3 file is empty</source>
+        <translation>l’encodeur a terminé mais le fichier MP3 est vide</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the audio</source>
+        <translation>l’encodeur s’est arrêté avant la fin de l’audio</translation>
+    </message>
+    <message>
+        <source>the conversion did not reach the end of the song</source>
+        <translation>la conversion n’a pas atteint la fin du morceau</translation>
+    </message>
+    <message>
+        <source>took longer than %1 s (--timeout)</source>
+        <translation>a pris plus de %1 s (--timeout)</translation>
+    </message>
+    <message>
+        <source>the MP3 has no tags: %1</source>
+        <translation>le MP3 n’a pas d’étiquettes : %1</translation>
+    </message>
+    <message>
+        <source>no lyrics file: %1</source>
+        <translation>pas de fichier de paroles : %1</translation>
+    </message>
+    <message>
+        <source>the MP3 has no ReplayGain: %1</source>
+        <translation>le MP3 n’a pas de ReplayGain : %1</translation>
+    </message>
+    <message>
+        <source>the ReplayGain peak is that of the audio before encoding: %1</source>
+        <translation>la crête ReplayGain est celle de l’audio avant l’encodage : %1</translation>
+    </message>
+    <message>
+        <source>the MP3&apos;s true peak stays %1 dB above -1 dBTP: %2</source>
+        <translation>la crête vraie du MP3 reste %1 dB au-dessus de -1 dBTP : %2</translation>
+    </message>
+    <message>
+        <source>the MP3&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>la crête vraie du MP3 reste %1 dB au-dessus de -1 dBTP</translation>
+    </message>
+    <message>
+        <source>encoded again at its exact level: %1</source>
+        <translation>réencodé à son niveau exact : %1</translation>
+    </message>
+    <message>
+        <source>%1 dB below its album&apos;s gain: encoding lifted its true peak %2 dB past -1 dBTP</source>
+        <translation>%1 dB sous le gain de son album : l’encodage a porté sa crête vraie %2 dB au-delà de -1 dBTP</translation>
+    </message>
+    <message>
+        <source>%1 (--no-sidecar ignores it)</source>
+        <translation>%1 (--no-sidecar l’ignore)</translation>
+    </message>
+    <message>
+        <source>%1 (--no-embedded ignores it)</source>
+        <translation>%1 (--no-embedded l’ignore)</translation>
+    </message>
+    <message>
+        <source>already converted</source>
+        <translation>déjà converti</translation>
+    </message>
+    <message>
+        <source>the run was stopped while converting</source>
+        <translation>l’exécution a été arrêtée pendant la conversion</translation>
+    </message>
+    <message>
+        <source>the run was stopped before this file started</source>
+        <translation>l’exécution a été arrêtée avant le début de ce fichier</translation>
     </message>
 </context>
 <context>
@@ -274,9 +510,12 @@
         <source>Loading the SoundFont...</source>
         <translation>Chargement de la SoundFont...</translation>
     </message>
-    <message>
-        <source> (%1 of %2):</source>
-        <translation> (%1 sur %2) :</translation>
+    <message numerus="yes">
+        <source> (%1 of %n):</source>
+        <translation>
+            <numerusform> (%1 sur %n) :</numerusform>
+            <numerusform> (%1 sur %n) :</numerusform>
+        </translation>
     </message>
 </context>
 <context>

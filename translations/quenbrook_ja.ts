@@ -33,10 +33,6 @@
         <source>the output folder %1 does not exist</source>
         <translation>出力フォルダー %1 がありません</translation>
     </message>
-    <message>
-        <source>the conversion did not reach the end of the song</source>
-        <translation>変換が曲の最後まで届きませんでした</translation>
-    </message>
 </context>
 <context>
     <name>FileSize</name>
@@ -65,6 +61,243 @@
     <message>
         <source>The launch counter cannot be saved in %1</source>
         <translation>起動回数を %1 に保存できません</translation>
+    </message>
+</context>
+<context>
+    <name>SongMessages</name>
+    <message>
+        <source>not a MIDI file</source>
+        <translation>MIDI ファイルではありません</translation>
+    </message>
+    <message>
+        <source>not a MIDI file (a RIFF file of another kind)</source>
+        <translation>MIDI ファイルではありません（別の種類の RIFF ファイルです）</translation>
+    </message>
+    <message>
+        <source>the file is empty</source>
+        <translation>ファイルが空です</translation>
+    </message>
+    <message>
+        <source>this is a folder, not a MIDI file</source>
+        <translation>これはフォルダーで、MIDI ファイルではありません</translation>
+    </message>
+    <message>
+        <source>this is not a regular file (a pipe, socket or device), not a MIDI file</source>
+        <translation>これは通常のファイルではなく（パイプ、ソケット、デバイスのいずれか）、MIDI ファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file is too large for a MIDI file</source>
+        <translation>MIDI ファイルとしては大きすぎます</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1)</source>
+        <translation>ファイルを読み取れません（%1）</translation>
+    </message>
+    <message>
+        <source>the MIDI header is cut short</source>
+        <translation>MIDI ヘッダーが途中で切れています</translation>
+    </message>
+    <message>
+        <source>the MIDI header is too short</source>
+        <translation>MIDI ヘッダーが短すぎます</translation>
+    </message>
+    <message>
+        <source>the MIDI format %1 is not supported</source>
+        <translation>MIDI フォーマット %1 には対応していません</translation>
+    </message>
+    <message>
+        <source>the file holds no track (its header declares none)</source>
+        <translation>ファイルにトラックがありません（ヘッダーのトラック数が 0 です）</translation>
+    </message>
+    <message>
+        <source>the file holds no track</source>
+        <translation>ファイルにトラックがありません</translation>
+    </message>
+    <message>
+        <source>the RMID file holds no MIDI data</source>
+        <translation>RMID ファイルに MIDI データがありません</translation>
+    </message>
+    <message>
+        <source>the time division is 0</source>
+        <translation>時間分解能が 0 です</translation>
+    </message>
+    <message>
+        <source>no track holds any event</source>
+        <translation>どのトラックにもイベントがありません</translation>
+    </message>
+    <message>
+        <source>the file holds too much system-exclusive data</source>
+        <translation>システムエクスクルーシブデータが多すぎます</translation>
+    </message>
+    <message>
+        <source>track %1 is damaged at byte %2: %3; the rest of the track is skipped</source>
+        <translation>トラック %1 のバイト %2 が損傷しています: %3。トラックの残りはスキップされます</translation>
+    </message>
+    <message>
+        <source>track %1 is damaged at byte %2: %3</source>
+        <translation>トラック %1 のバイト %2 が損傷しています: %3</translation>
+    </message>
+    <message>
+        <source>a data byte where a status byte was expected</source>
+        <translation>ステータスバイトがあるべき位置にデータバイトがあります</translation>
+    </message>
+    <message>
+        <source>a channel message is missing data bytes</source>
+        <translation>チャンネルメッセージのデータバイトが足りません</translation>
+    </message>
+    <message>
+        <source>a variable-length number longer than 4 bytes</source>
+        <translation>4 バイトを超える可変長数値があります</translation>
+    </message>
+    <message>
+        <source>track %1 ends in the middle of the event at byte %2; that event is skipped</source>
+        <translation>トラック %1 はバイト %2 のイベントの途中で終わっています。このイベントはスキップされます</translation>
+    </message>
+    <message>
+        <source>track %1 holds the system message %2 at byte %3, which has no place in a file; it is skipped</source>
+        <translation>トラック %1 のバイト %3 に、ファイルにはあり得ないシステムメッセージ %2 があります。スキップされます</translation>
+    </message>
+    <message>
+        <source>track %1: the event at byte %2 would play %3 after the rest of the song, just before the damage; it is dropped with it</source>
+        <translation>トラック %1: バイト %2 のイベントは曲の残りより %3 後、損傷の直前に鳴ることになります。損傷とともに破棄されます</translation>
+    </message>
+    <message>
+        <source>track %1 runs on %2 past the rest of the song before its damage; its %3 events more than a minute past the rest are dropped with it</source>
+        <translation>トラック %1 は損傷の前に曲の残りより %2 長く続いています。残りより 1 分以上後の %3 個のイベントは損傷とともに破棄されます</translation>
+    </message>
+    <message>
+        <source>track %1 runs on %2 without a status byte from byte %3 to its damage, as a track read out of step does; its %4 events more than a minute past that byte are dropped with it</source>
+        <translation>トラック %1 はずれて読まれたトラックのように、バイト %3 から損傷までステータスバイトなしで %2 続いています。そのバイトより 1 分以上後の %4 個のイベントは損傷とともに破棄されます</translation>
+    </message>
+    <message>
+        <source>track %1 holds a delta time that would put its next sound %2 after the rest of the song; read as damage, the rest of the track is skipped</source>
+        <translation>トラック %1 には次の音を曲の残りより %2 後に置くデルタタイムがあります。損傷とみなし、トラックの残りはスキップされます</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more skipped messages</source>
+        <translation>
+            <numerusform>ほか %n 件のメッセージをスキップしました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the song has no notes; the MP3 is silent</source>
+        <translation>曲に音符がありません。MP3 は無音です</translation>
+    </message>
+    <message>
+        <source>the RMID file carries a DLS instrument bank, which cannot be played; the SoundFont renders the song</source>
+        <translation>RMID ファイルには再生できない DLS 音色バンクが含まれています。曲は SoundFont で演奏されます</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes have no sound in this SoundFont: %1</source>
+        <translation>
+            <numerusform>%n 個の音がこの SoundFont では鳴りません: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>a silence of %1 at %2 is shortened to %3</source>
+        <translation>%2 からの %1 の無音を %3 に短縮します</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more silences shortened</source>
+        <translation>
+            <numerusform>ほか %n か所の無音を短縮しました</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the song marks no loop; it plays once, as written</source>
+        <translation>曲にループの印がありません。書かれたとおり 1 回だけ演奏されます</translation>
+    </message>
+    <message>
+        <source>the song&apos;s loop (%1) is shorter than 50 ms; it plays once, as written</source>
+        <translation>曲のループ（%1）が 50 ms より短いため、書かれたとおり 1 回だけ演奏されます</translation>
+    </message>
+    <message>
+        <source>the song&apos;s loop played so often would make it too long; it plays once, as written</source>
+        <translation>ループをこの回数演奏すると曲が長くなりすぎるため、書かれたとおり 1 回だけ演奏されます</translation>
+    </message>
+    <message>
+        <source>with its loop repeated the song would last %1; its silences are shortened as any song&apos;s are, to about %2 in all</source>
+        <translation>ループを繰り返すと曲の長さは %1 になります。無音部分は他の曲と同じく短縮され、全体で約 %2 になります</translation>
+    </message>
+    <message>
+        <source>%1 exists; nothing is written over it</source>
+        <translation>%1 は既にあります。上書きはしません</translation>
+    </message>
+    <message>
+        <source>cannot create &quot;%1&quot;: %2</source>
+        <translation>「%1」を作成できません: %2</translation>
+    </message>
+    <message>
+        <source>the encoder finished but left no MP3 file</source>
+        <translation>エンコーダーは終了しましたが、MP3 ファイルがありません</translation>
+    </message>
+    <message>
+        <source>the encoder finished but the MP3 file is empty</source>
+        <translation>エンコーダーは終了しましたが、MP3 ファイルが空です</translation>
+    </message>
+    <message>
+        <source>the encoder stopped before the end of the audio</source>
+        <translation>エンコーダーがオーディオの終わりより前に止まりました</translation>
+    </message>
+    <message>
+        <source>the conversion did not reach the end of the song</source>
+        <translation>変換が曲の最後まで届きませんでした</translation>
+    </message>
+    <message>
+        <source>took longer than %1 s (--timeout)</source>
+        <translation>%1 秒より長くかかりました (--timeout)</translation>
+    </message>
+    <message>
+        <source>the MP3 has no tags: %1</source>
+        <translation>MP3 にタグがありません: %1</translation>
+    </message>
+    <message>
+        <source>no lyrics file: %1</source>
+        <translation>歌詞ファイルがありません: %1</translation>
+    </message>
+    <message>
+        <source>the MP3 has no ReplayGain: %1</source>
+        <translation>MP3 に ReplayGain がありません: %1</translation>
+    </message>
+    <message>
+        <source>the ReplayGain peak is that of the audio before encoding: %1</source>
+        <translation>ReplayGain のピークはエンコード前のオーディオのものです: %1</translation>
+    </message>
+    <message>
+        <source>the MP3&apos;s true peak stays %1 dB above -1 dBTP: %2</source>
+        <translation>MP3 のトゥルーピークが -1 dBTP を %1 dB 上回ったままです: %2</translation>
+    </message>
+    <message>
+        <source>the MP3&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>MP3 のトゥルーピークが -1 dBTP を %1 dB 上回ったままです</translation>
+    </message>
+    <message>
+        <source>encoded again at its exact level: %1</source>
+        <translation>正確なレベルでエンコードし直しました: %1</translation>
+    </message>
+    <message>
+        <source>%1 dB below its album&apos;s gain: encoding lifted its true peak %2 dB past -1 dBTP</source>
+        <translation>アルバムのゲインより %1 dB 低くしました: エンコードでトゥルーピークが -1 dBTP を %2 dB 超えたためです</translation>
+    </message>
+    <message>
+        <source>%1 (--no-sidecar ignores it)</source>
+        <translation>%1（--no-sidecar で無視できます）</translation>
+    </message>
+    <message>
+        <source>%1 (--no-embedded ignores it)</source>
+        <translation>%1（--no-embedded で無視できます）</translation>
+    </message>
+    <message>
+        <source>already converted</source>
+        <translation>変換済み</translation>
+    </message>
+    <message>
+        <source>the run was stopped while converting</source>
+        <translation>変換中に実行が停止されました</translation>
+    </message>
+    <message>
+        <source>the run was stopped before this file started</source>
+        <translation>このファイルを始める前に実行が停止されました</translation>
     </message>
 </context>
 <context>
@@ -271,9 +504,11 @@
         <source>Loading the SoundFont...</source>
         <translation>SoundFont を読み込んでいます...</translation>
     </message>
-    <message>
-        <source> (%1 of %2):</source>
-        <translation>（%1 / %2）:</translation>
+    <message numerus="yes">
+        <source> (%1 of %n):</source>
+        <translation>
+            <numerusform>（%1 / %n）:</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "FailureReason.h"
 
 #include "FailureWording.h"
+#include "SongMessages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,10 +17,8 @@ QString FailureReason(const QString& source, const QString& destination, const Q
     if (!QFileInfo(folder).isDir())
         return QCoreApplication::translate("FailureReason", "the output folder %1 does not exist")
             .arg(QDir::toNativeSeparators(folder));
-    if (engineError.isEmpty())
-        return QCoreApplication::translate("FailureReason",
-                                           "the conversion did not reach the end of the song");
-    return QString::fromStdString(SongFailureReason(source.toStdString(), engineError.toStdString()));
+    return QString::fromStdString(
+        SongMessageForPerson(SongFailureReason(source.toStdString(), engineError.toStdString())));
 }
 
 } // namespace quenbrook

@@ -12,6 +12,32 @@ namespace quenbrook {
 TFilesAndFoldersDialog::TFilesAndFoldersDialog(QWidget* owner) : QFileDialog(owner)
 {
     setOption(QFileDialog::DontUseNativeDialog);
+    // After Qt's own handler of the same signal, which has written the files by then.
+    if (const auto* view = findChild<QAbstractItemView*>(QStringLiteral("listView")))
+        connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                [this] { ShowSelectionInNameField(); });
+}
+
+void TFilesAndFoldersDialog::ShowSelectionInNameField()
+{
+    auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    // Qt leaves the field alone while the user types in it; so does this.
+    if (field == nullptr || field->hasFocus() || !field->isVisible())
+        return;
+    const QStringList selection = ShownSelection();
+    if (std::none_of(selection.begin(), selection.end(),
+                     [](const QString& path) { return QFileInfo(path).isDir(); }))
+        return;
+    QStringList names;
+    for (const QString& path : selection)
+        names << QFileInfo(path).fileName();
+    // Qt's own form: one name bare, several each in quotes.
+    if (names.size() > 1) {
+        for (QString& name : names)
+            name = u'"' + name + u'"';
+    }
+    namesWritten = names.join(u' ');
+    field->setText(namesWritten);
 }
 
 QStringList TFilesAndFoldersDialog::ChosenPaths() const
@@ -39,11 +65,11 @@ QStringList TFilesAndFoldersDialog::ShownSelection() const
 
 bool TFilesAndFoldersDialog::NameFieldNamesFolder() const
 {
-    // Selecting entries writes the names of the files among them into the field, never those of folders:
-    // a folder's name there was typed, to go to it.
+    // Qt writes the names of the selected files into the field, and ShowSelectionInNameField those of the
+    // folders with them: any other folder's name there was typed, to go to it.
     const auto* field = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     const QString name = field == nullptr ? QString() : field->text().trimmed();
-    return !name.isEmpty() && QFileInfo(directory(), name).isDir();
+    return !name.isEmpty() && field->text() != namesWritten && QFileInfo(directory(), name).isDir();
 }
 
 void TFilesAndFoldersDialog::accept()

@@ -44,6 +44,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace quenbrook {
 namespace {
@@ -179,7 +180,7 @@ void TMainForm::FormCreate()
                         SongMasks;
     OpenDialog.FilterIndex = 2;
     Step(QStringLiteral("CommandLine"));
-    OfferPaths(CommandLine);
+    SkippedAtStart = AddPaths(CommandLine);
 }
 
 void TMainForm::FormDestroy()
@@ -274,14 +275,33 @@ void TMainForm::ReportSkipped(const QList<TSkippedPath>& skipped)
     if (skipped.size() > SkippedNamesShown)
         names += u'\r' + tr("and %n more", nullptr, static_cast<int>(skipped.size() - SkippedNamesShown));
     const int count = static_cast<int>(skipped.size());
-    if (unreadable)
-        ShowMessageBox(tr("Not everything could be added. Skipped:", nullptr, count) + u'\r' + names,
-                       mtWarning, mbOK);
-    else
-        ShowMessageBox(tr("Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:",
-                          nullptr, count) +
-                           u'\r' + names,
-                       mtInformation, mbOK);
+    if (SkippedNotice)
+        SkippedNotice->close();
+    const QString text =
+        unreadable
+            ? tr("Not everything could be added. Skipped:", nullptr, count) + u'\r' + names
+            : tr("Only MIDI songs (.mid, .midi, .kar, .rmi) and folders can be added. Skipped:", nullptr,
+                 count) +
+                  u'\r' + names;
+    SkippedNotice = ShowNotice(text, unreadable ? mtWarning : mtInformation, this);
+    if (SkippedNotice)
+        PlaceBelowList(*SkippedNotice);
+}
+
+void TMainForm::PlaceBelowList(QWidget& notice) const
+{
+    // Over the window, centred across it, from the middle of the list down: the first songs taken stay in
+    // sight beside the names that were not.
+    const QRect list(lstFilesToConvert->mapToGlobal(QPoint(0, 0)), lstFilesToConvert->size());
+    QRect place(QPoint(0, 0), notice.frameGeometry().size());
+    place.moveCenter(QPoint(mapToGlobal(rect().center()).x(), 0));
+    place.moveTop(list.center().y());
+    if (const QScreen* display = screen()) {
+        const QRect room = display->availableGeometry();
+        place.moveBottom(std::min(place.bottom(), room.bottom()));
+        place.moveLeft(std::max(place.left(), room.left()));
+    }
+    notice.move(place.topLeft());
 }
 
 QString TMainForm::AddFile(const QString& path)
@@ -340,6 +360,8 @@ void TMainForm::showEvent(QShowEvent* event)
         }
         // Once the window has painted and nothing else waits, the SoundFont is loaded behind it.
         QTimer::singleShot(0, this, [this] { Host.LoadSoundFontInBackground(); });
+        QTimer::singleShot(
+            0, this, [this] { RunHandler([this] { ReportSkipped(std::exchange(SkippedAtStart, {})); }); });
     }
     RunHandler([this] { FormShow(); });
 }

@@ -6,6 +6,7 @@
 #include "UserSettings.h"
 
 #include <QPersistentModelIndex>
+#include <QPointer>
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
@@ -109,9 +110,11 @@ class TMainForm : public QWidget, public TMainFormLayout
         QString Path;
         QString Reason;
     };
-    // The two halves of OfferPaths: adding, which returns the skipped paths, and the one message.
+    // The two halves of OfferPaths: adding, which returns the skipped paths, and the one message, a notice
+    // over the window that leaves it usable (a newer one takes the place of one still open).
     QList<TSkippedPath> AddPaths(const QStringList& paths);
     void ReportSkipped(const QList<TSkippedPath>& skipped);
+    void PlaceBelowList(QWidget& notice) const;
     void LoadUseCount();
     void SaveUseCount();
     void OpenExitWebPage();
@@ -130,6 +133,10 @@ class TMainForm : public QWidget, public TMainFormLayout
     bool UseCountStoredAsText = false;
     TEngineHost Host;
     QStringList CommandLine;
+    // What the command line offered but the list could not take: told once the window is on screen with
+    // the rest listed, rather than in a box without a window before it.
+    QList<TSkippedPath> SkippedAtStart;
+    QPointer<QWidget> SkippedNotice;
     // The lower-cased full paths of the listed items, so that a duplicate is found without a scan.
     QSet<QString> ListedPaths;
     // The list's current row while the focus is elsewhere: a current row counts as focused for assistive

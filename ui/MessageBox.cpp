@@ -27,6 +27,15 @@ int ShowQtMessageBox(const QString& text, const QString& title, unsigned flags, 
 
 } // namespace
 
+QWidget* ShowNoticeBox(const QString& text, const QString& title, unsigned flags, QWidget* owner)
+{
+    QMessageBox* box = NewMessageBox(text, title, flags, QString(), owner).release();
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+    return box;
+}
+
 std::unique_ptr<QMessageBox> NewMessageBox(const QString& text, const QString& title, unsigned flags,
                                            const QString& details, QWidget* owner)
 {
@@ -65,6 +74,17 @@ MessageBoxFunction& MessageBoxHook()
 {
     static MessageBoxFunction hook = ShowQtMessageBox;
     return hook;
+}
+
+NoticeFunction& NoticeHook()
+{
+    static NoticeFunction hook = ShowNoticeBox;
+    return hook;
+}
+
+QWidget* ShowNotice(const QString& text, std::uint8_t kind, QWidget* owner)
+{
+    return NoticeHook()(text, ApplicationTitle(), MessageBoxFlags(kind, mbOK), owner);
 }
 
 unsigned MessageBoxFlags(std::uint8_t kind, TMsgDlgButtons buttons)

@@ -64,6 +64,16 @@ int ShowMessageBox(const QString& text, std::uint8_t kind, TMsgDlgButtons button
 std::unique_ptr<QMessageBox> NewMessageBox(const QString& text, const QString& title, unsigned flags,
                                            const QString& details, QWidget* owner);
 
+// Shows a message that asks for nothing without stopping the program: a box owned by `owner` (so it stays
+// in front of that window and goes with it) that the user may leave open while working in the window
+// behind it. Returns the box, which deletes itself once closed; tests replace the hook to read the notice.
+// ShowNoticeBox is what the hook holds unless replaced.
+using NoticeFunction =
+    std::function<QWidget*(const QString& text, const QString& title, unsigned flags, QWidget* owner)>;
+NoticeFunction& NoticeHook();
+QWidget* ShowNoticeBox(const QString& text, const QString& title, unsigned flags, QWidget* owner);
+QWidget* ShowNotice(const QString& text, std::uint8_t kind, QWidget* owner);
+
 // Message texts separate lines with carriage returns alone; Qt's labels break only at line feeds.
 QString DisplayText(const QString& text);
 

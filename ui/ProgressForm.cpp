@@ -10,6 +10,7 @@
 #include "FileListItem.h"
 #include "MainForm.h"
 #include "Pictures.h"
+#include "SongMessages.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -251,13 +252,13 @@ void TProgressForm::RunBatch()
         const QString destination = QString::fromStdString(claim.path);
         CurFileSize = ItemData(item);
         // A long name gives way in its middle; the counter after it stays in sight.
-        lblCurFile->SetElidedText(caption, tr(" (%1 of %2):").arg(counter).arg(total));
+        lblCurFile->SetElidedText(caption, tr(" (%1 of %n):", nullptr, total).arg(counter));
 
         if (!claim.path.empty() && host.ConvertFile(source, destination, UpdateProgress, claim.file.Get())) {
             QStringList warnings;
             for (const QString& warning : host.LastConversionWarnings()) {
                 if (batchWarnings.Tell(warning.toStdString()))
-                    warnings << warning;
+                    warnings << QString::fromStdString(SongMessageForPerson(warning.toStdString()));
             }
             if (!warnings.isEmpty())
                 Warned.append({source, warnings});

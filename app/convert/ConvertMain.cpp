@@ -190,8 +190,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(QUENBROOK_VERSION));
     // Scripts set LC_ALL=C to read the output: as with the system's other tools, a LANGUAGE list from the
     // desktop session does not override that.
-    if (!MessagesLocaleIsC())
-        InstallTranslators(application, QStringLiteral("quenbrook-convert"));
+    InstallTranslators(application, QStringLiteral("quenbrook-convert"),
+                       MessagesLocaleIsC() ? Language::English : Language::Locale);
 
     CatchStopSignals();
     CommandLine line;

@@ -2,6 +2,7 @@
 
 #include "AudioFormat.h"
 #include "EscapedName.h"
+#include "SongMessages.h"
 #include "UserText.h"
 
 #include <QtGlobal>
@@ -109,8 +110,8 @@ void ProgressDisplay::Refresh(const std::deque<BatchJob>& jobs)
     }
     char percent[16];
     std::snprintf(percent, sizeof percent, "%4d%%  ", OverallPercent(jobs));
-    draw(percent + UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "overall (%1 of %2 files done)"),
-                            {std::to_string(finished), std::to_string(jobs.size())}));
+    draw(percent + UserCountText(QT_TRANSLATE_N_NOOP("quenbrook-convert", "overall (%1 of %n files done)"),
+                                 static_cast<long long>(jobs.size()), {std::to_string(finished)}));
     std::fflush(status_);
 }
 
@@ -120,11 +121,11 @@ void ProgressDisplay::Finished(const BatchJob& job)
     std::fflush(status_);
     for (const std::string& warning : job.warnings)
         std::fprintf(status_, "%s: %s: %s\n", Program, EscapedName(job.source).c_str(),
-                     EscapedName(warning).c_str());
+                     EscapedName(SongMessageForPerson(warning)).c_str());
     if (job.state == BatchJob::State::Failed) {
         // Messages may quote a name too.
         std::fprintf(status_, "%s: %s: %s\n", Program, EscapedName(job.source).c_str(),
-                     EscapedName(job.error).c_str());
+                     EscapedName(SongMessageForPerson(job.error)).c_str());
     } else if (job.state == BatchJob::State::Skipped && !quiet_) {
         std::fprintf(status_, "%s: %s: %s\n", Program, EscapedName(job.source).c_str(),
                      UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "already converted: %1"),
@@ -153,7 +154,8 @@ void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
                     "\n";
             else
                 lines += "  " + source + ": " +
-                         UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "stopped at %1 of %2; nothing of it was kept"),
+                         UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
+                                                    "stopped at %1 of %2; nothing of it was kept"),
                                   {AudioTime(job.position.load()), AudioTime(job.size.load())}) +
                          "\n";
             break;
@@ -193,14 +195,16 @@ void ProgressDisplay::Summary(const std::deque<BatchJob>& jobs, double seconds)
     const auto skipped = count(BatchJob::State::Skipped);
     char duration[32];
     std::snprintf(duration, sizeof duration, "%.1f", seconds);
-    const std::string converted = std::to_string(count(BatchJob::State::Converted));
-    const std::string failed = std::to_string(count(BatchJob::State::Failed));
-    const std::string summary =
-        skipped > 0
-            ? UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1 converted, %2 skipped, %3 failed, %4 s"),
-                       {converted, std::to_string(skipped), failed, duration})
-            : UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1 converted, %2 failed, %3 s"),
-                       {converted, failed, duration});
+    // One count a part, so that each agrees with its own number.
+    std::string summary = UserCountText(QT_TRANSLATE_N_NOOP("quenbrook-convert", "%n converted"),
+                                        count(BatchJob::State::Converted));
+    if (skipped > 0)
+        summary += UserText(QT_TRANSLATE_NOOP("quenbrook-convert", ", ")) +
+                   UserCountText(QT_TRANSLATE_N_NOOP("quenbrook-convert", "%n skipped"), skipped);
+    summary +=
+        UserText(QT_TRANSLATE_NOOP("quenbrook-convert", ", ")) +
+        UserCountText(QT_TRANSLATE_N_NOOP("quenbrook-convert", "%n failed"), count(BatchJob::State::Failed)) +
+        UserText(QT_TRANSLATE_NOOP("quenbrook-convert", ", %1 s"), {duration});
     std::fprintf(status_, "%s\n", summary.c_str());
     std::fflush(status_);
 }

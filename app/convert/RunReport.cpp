@@ -1,6 +1,7 @@
 #include "RunReport.h"
 
 #include "AudioFormat.h"
+#include "SongMessages.h"
 #include "UserText.h"
 
 #include <QtGlobal>
@@ -115,7 +116,13 @@ std::string ReportLine(const BatchJob& job, const RunOrigin& origin, const char*
         PutName(line, "destination", job.destination);
     line["status"] = status;
     line["reason"] = reason.empty() ? Json(nullptr) : Json(reason);
+    // What the words are, for scripts: the wording may change, the keys do not.
+    line["reason_key"] = reason.empty() ? Json(nullptr) : Json(SongMessageKey(reason));
     line["warnings"] = job.warnings;
+    Json warningKeys = Json::array();
+    for (const std::string& warning : job.warnings)
+        warningKeys.push_back(SongMessageKey(warning));
+    line["warning_keys"] = warningKeys;
     line["audio_seconds"] =
         static_cast<double>(job.position.load()) / AudioFormat::BytesPerFrame / AudioFormat::SampleRate;
     line["wall_seconds"] = job.wallSeconds;

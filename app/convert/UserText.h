@@ -12,4 +12,9 @@ namespace quenbrook::cli {
 // English or C the text is the one written.
 std::string UserText(const char* english, std::initializer_list<std::string_view> args = {});
 
+// The same for a text that counts something: `count` chooses the language's form for that number (Qt's
+// numerus forms) and stands for %n in it.
+std::string UserCountText(const char* english, long long count,
+                          std::initializer_list<std::string_view> args = {});
+
 } // namespace quenbrook::cli
