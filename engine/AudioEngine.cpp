@@ -1,6 +1,8 @@
 #include "AudioEngine.h"
 
 #include "DecodingStream.h"
+#include "EncoderProcess.h"
+#include "FileEncoders.h"
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
 #include "OverlaySoundFont.h"
@@ -167,6 +169,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         }
         Leveling leveling;
         leveling.deliverBesideRendering = request.encodeBesideRendering;
+        leveling.exactGainOnly = settings_.output.format != OutputFormat::Mp3;
         if (request.gainDb)
             leveling.gainDb = request.gainDb;
         else
@@ -283,10 +286,12 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     if (encoder.destinationFd >= 0 && fstat(encoder.destinationFd, &claimed) == 0)
         claim = ClaimIdentity{claimed.st_dev, claimed.st_ino};
     song->output = SongConversion::Output{std::move(output), claim};
+    const bool mp3 = settings_.output.format == OutputFormat::Mp3;
     std::vector<std::string> arguments = encoder.options;
     arguments.push_back("-");
     arguments.push_back(EncoderProcess::OutputPath);
-    auto process = StartEncoder(arguments, fd, result_.error);
+    auto process = mp3 ? StartEncoder(arguments, fd, result_.error)
+                       : StartFileEncoder(fd, encoder.destination, result_.error);
     if (!process)
         return false;
     decoding->encoder = std::move(process);
@@ -315,11 +320,17 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     target.fd = fd;
     target.name = encoder.destination;
     target.sampleRate = DecodingStream::SampleRate;
+    target.format = settings_.output.format;
     target.measureAlways = decoding->loudness != nullptr;
-    target.willMeasure = target.measureAlways || decoding->Leveled();
-    target.startEncoder = [this, arguments, fd](std::string& error) {
-        return StartEncoder(arguments, fd, error);
-    };
+    target.willMeasure = !settings_.output.Lossless() && (target.measureAlways || decoding->Leveled());
+    if (mp3)
+        target.startEncoder = [this, arguments, fd](std::string& error) {
+            return StartEncoder(arguments, fd, error);
+        };
+    else
+        target.startEncoder = [this, fd, name = encoder.destination](std::string& error) {
+            return StartFileEncoder(fd, name, error);
+        };
     song->finisher =
         std::make_unique<SongFinisher>(*decoding, decoding->encoder, decoding->loudness, std::move(target));
     return true;
@@ -347,8 +358,9 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
         // keeps turning: progress, a cancel and a time limit are heard until the file is final.
         finisher->Step();
         if (finisher->Phase() == LevelPhase::Tagging)
-            FindSong(stream)->TagAndPublish(
-                TagChoices{settings_.writeTags, settings_.writeLrc, settings_.deferTags}, result_);
+            FindSong(stream)->TagAndPublish(TagChoices{settings_.writeTags, settings_.writeLrc,
+                                                       settings_.deferTags, settings_.output.format},
+                                            result_);
         return 0;
     }
     if (finisher != nullptr && !decoding->IsActive()) {
@@ -449,7 +461,8 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
             if (result_.error.empty() && finisher != nullptr)
                 result_.error = finisher->Error();
         }
-        if (finisher != nullptr)
+        // An encoder in this process spent the caller's own thread time, which the caller counts already.
+        if (finisher != nullptr && settings_.output.format == OutputFormat::Mp3)
             result_.encoderCpuSeconds = finisher->EncoderCpuSeconds() + decoding.encoder->CpuSeconds();
         if (finished && decoding.loudness)
             result_.loudness = decoding.loudness->Result();
@@ -491,8 +504,20 @@ SongFinisher* AudioEngine::FindFinisher(StreamHandle stream)
     return song == nullptr ? nullptr : song->finisher.get();
 }
 
-std::unique_ptr<EncoderProcess> AudioEngine::StartEncoder(const std::vector<std::string>& arguments,
-                                                          int destinationFd, std::string& error)
+std::unique_ptr<OutputEncoder> AudioEngine::StartFileEncoder(int destinationFd, const std::string& name,
+                                                             std::string& error) const
+{
+    try {
+        return CreateFileEncoder(settings_.output, destinationFd, name, DecodingStream::SampleRate,
+                                 DecodingStream::Channels);
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        return nullptr;
+    }
+}
+
+std::unique_ptr<OutputEncoder> AudioEngine::StartEncoder(const std::vector<std::string>& arguments,
+                                                         int destinationFd, std::string& error)
 {
     auto process = std::make_unique<EncoderProcess>();
     const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);

@@ -6,6 +6,7 @@
 #include "LoudnessMeter.h"
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
+#include "OutputFormat.h"
 #include "ReplayGain.h"
 #include "SongConversion.h"
 #include "SongPreparation.h"
@@ -30,8 +31,11 @@ class SongFinisher;
 
 struct AudioEngineSettings
 {
-    std::string soundFontPath;         // the instrument bank every stream is rendered with
-    std::string encoderPath = "lame";  // a bare name is looked up on PATH
+    std::string soundFontPath;        // the instrument bank every stream is rendered with
+    std::string encoderPath = "lame"; // a bare name is looked up on PATH
+    // What each song becomes: an MP3 by lame (its options come with each EncoderInvocation), or another
+    // format written in this process.
+    OutputSettings output;
     int encoderStallTimeoutMs = 30000; // an encoder that takes no data for this long is given up on
     bool limiter = true;               // keep peaks below -1 dBFS
     // FluidSynth threads per song. More than 1 is for measurements only: FluidSynth 2.3.1's parallel
@@ -115,8 +119,10 @@ class AudioEngine final : public ConversionEngine
     bool EnsureSynth();
     void ChooseOverlays(const std::string& source, MidiSong& song);
     SongFinisher* FindFinisher(StreamHandle stream);
-    std::unique_ptr<EncoderProcess> StartEncoder(const std::vector<std::string>& arguments, int destinationFd,
-                                                 std::string& error);
+    std::unique_ptr<OutputEncoder> StartEncoder(const std::vector<std::string>& arguments, int destinationFd,
+                                                std::string& error);
+    std::unique_ptr<OutputEncoder> StartFileEncoder(int destinationFd, const std::string& name,
+                                                    std::string& error) const;
 
     AudioEngineSettings settings_;
     bool started_ = false;

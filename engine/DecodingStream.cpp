@@ -89,7 +89,7 @@ DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit,
         if (!leveling.measureOnly) {
             RequireSpoolRoom(TotalFrames() + LookAhead());
             spool_ = std::make_unique<AudioSpool>();
-            if (song_.endSample / 2 >= MinProvisionalFrames)
+            if (!leveling.exactGainOnly && song_.endSample / 2 >= MinProvisionalFrames)
                 provisionalStart_ = song_.endSample / 2;
         }
         renderLoudness_ = std::make_unique<LoudnessMeter>(SampleRate, Channels);

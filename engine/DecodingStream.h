@@ -2,9 +2,9 @@
 
 #include "AudioFormat.h"
 #include "AudioSpool.h"
-#include "EncoderProcess.h"
 #include "LoudnessMeter.h"
 #include "MidiFile.h"
+#include "OutputEncoder.h"
 #include "PeakLimiter.h"
 #include "SilenceLimits.h"
 #include "SongFinisher.h"
@@ -39,6 +39,9 @@ struct Leveling
     // encoder works beside the synthesizer; else it is delivered once rendered. The file is the same either
     // way: the choice is only where the time goes.
     bool deliverBesideRendering = true;
+    // Delivered once, at the song's exact gain, never a provisional one: for files whose level cannot be
+    // moved after encoding.
+    bool exactGainOnly = false;
 };
 
 // The rendered audio of one song as 16-bit stereo PCM, pulled block by block. Events reach the synthesizer
@@ -122,8 +125,8 @@ class DecodingStream final : public RenderedSong
     bool Leveled() const { return targetLufs_.has_value() || amplify_; }
     double RenderTruePeak() const { return truePeak_ ? truePeak_->Peak() : 0.0; }
 
-    // The encoder fed with every block read from now on, after a WAV header.
-    std::unique_ptr<EncoderProcess> encoder;
+    // The encoder fed with every block read from now on (lame after a WAV header).
+    std::unique_ptr<OutputEncoder> encoder;
     int destinationFd = -1; // that file open, when the caller handed it over (not owned)
     std::string error;      // why the stream could not go on (its spool failed); empty while it can
     // When set, measures every frame delivered.

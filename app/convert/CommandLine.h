@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputFormat.h"
 #include "ShardSelection.h"
 
 #include <optional>
@@ -32,6 +33,8 @@ struct CommandLine
     std::vector<std::string> filesFrom; // every list given, in order; "-" is standard input
     bool nulSeparated = false;
     std::vector<std::string> encoderOptions{"-V5"};
+    // The file each song becomes (--format) and its format's own choices.
+    OutputSettings output;
     // What the file carries: loops, timed lyrics, the song's own SoundFonts.
     int loops = 0;
     double fadeSeconds = 8;

@@ -1,9 +1,11 @@
 #include "ExistingMp3.h"
 
+#include "AudioFormat.h"
 #include "CompletionMark.h"
 #include "FileDescriptor.h"
 #include "FileNaming.h"
 #include "Mp3Frames.h"
+#include "SndfileDecodeSession.h"
 #include "SourceIdentity.h"
 
 #include <algorithm>
@@ -70,6 +72,32 @@ Mp3Frames ReadMp3Frames(const std::string& path)
     return unreadable;
 }
 
+Mp3Frames ReadWrittenFrames(const std::string& path)
+{
+    Mp3Frames result;
+    const FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat info
+    {
+    };
+    if (!fd.IsOpen() || fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.problem = "cannot be read";
+        return result;
+    }
+    try {
+        const SndfileDecodeSession session(fd.Get(), path);
+        if (session.Channels() <= 0 || session.SampleRate() <= 0 || session.Expected() == 0) {
+            result.problem = "holds no audio";
+            return result;
+        }
+        const auto frames = static_cast<std::int64_t>(session.Expected()) / session.Channels();
+        result.frames = (frames * AudioFormat::SampleRate + session.SampleRate() / 2) / session.SampleRate();
+        result.whole = true;
+    } catch (const std::runtime_error&) {
+        result.problem = "cannot be decoded";
+    }
+    return result;
+}
+
 FinishedMp3Search FindFinishedMp3(const FinishedMp3Query& query)
 {
     FinishedMp3Search search;
@@ -103,7 +131,8 @@ FinishedMp3Search FindFinishedMp3(const FinishedMp3Query& query)
         } else if (query.taken != nullptr && query.taken->count(name) != 0) {
             continue;
         }
-        const Mp3Frames frames = ReadMp3Frames(name);
+        const Mp3Frames frames =
+            query.format == OutputFormat::Mp3 ? ReadMp3Frames(name) : ReadWrittenFrames(name);
         if (!frames.whole) {
             if (query.tagged)
                 search.passedOver.push_back(name + " " + frames.problem);

@@ -1,6 +1,7 @@
 #include "Mp3TagWriter.h"
 
 #include "CompletionMark.h"
+#include "Id3Frames.h"
 #include "OutputFile.h"
 #include "UnfinishedFiles.h"
 
@@ -213,17 +214,8 @@ class InputFile
 
 } // namespace
 
-void RemoveUnfinishedTagCopies() noexcept
+void AddSongFrames(TagLib::ID3v2::Tag& tag, const SongTags& tags, const std::optional<ReplayGain>& replayGain)
 {
-    RemoveUnfinishedFiles();
-}
-
-namespace {
-
-// The whole tag as it goes in front of the MP3's frames; empty when there is nothing to say.
-TagLib::ByteVector RenderTag(const SongTags& tags, const std::optional<ReplayGain>& replayGain)
-{
-    ID3v2::Tag tag;
     AddText(tag, "TIT2", tags.title);
     AddText(tag, "TPE1", tags.artist);
     AddText(tag, "TALB", tags.album);
@@ -245,6 +237,20 @@ TagLib::ByteVector RenderTag(const SongTags& tags, const std::optional<ReplayGai
         AddUserText(tag, CompletionMarkName, tags.finishedSource);
     if (!tags.sourceIdentity.empty())
         AddUserText(tag, SourceMarkName, tags.sourceIdentity);
+}
+
+void RemoveUnfinishedTagCopies() noexcept
+{
+    RemoveUnfinishedFiles();
+}
+
+namespace {
+
+// The whole tag as it goes in front of the MP3's frames; empty when there is nothing to say.
+TagLib::ByteVector RenderTag(const SongTags& tags, const std::optional<ReplayGain>& replayGain)
+{
+    ID3v2::Tag tag;
+    AddSongFrames(tag, tags, replayGain);
     if (tag.isEmpty())
         return {};
     return tag.render(ID3v2::v3);
