@@ -43,6 +43,8 @@ SndfileEncoder::SndfileEncoder(int fd, const std::string& name, const OutputSett
         throw std::runtime_error("cannot write " + name + ": " + sf_strerror(nullptr));
     // A float WAV's PEAK chunk holds the time it was written: two runs would differ in those bytes.
     sf_command(file_, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
+    // 16-bit samples into a float file as fractions of full scale, not as their integer values.
+    sf_command(file_, SFC_SET_SCALE_INT_FLOAT_WRITE, nullptr, SF_TRUE);
     if (settings.format == OutputFormat::Flac) {
         double level = settings.flacCompression / 8.0;
         sf_command(file_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);

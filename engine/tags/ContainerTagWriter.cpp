@@ -103,6 +103,11 @@ void WriteContainerTagsInPlace(int fd, const std::string& name, OutputFormat for
     const int own = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (own < 0)
         throw TagWriteError("cannot write the tags of " + name);
+    // TagLib's RIFF reader starts where the stream stands, and the encoder left it at the end.
+    if (lseek(own, 0, SEEK_SET) != 0) {
+        close(own);
+        throw TagWriteError("cannot write the tags of " + name);
+    }
     TagLib::FileStream stream(own, false);
     if (!stream.isOpen() || stream.readOnly()) {
         if (!stream.isOpen())
