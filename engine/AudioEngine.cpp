@@ -3,6 +3,7 @@
 #include "DecodingStream.h"
 #include "EncoderProcess.h"
 #include "FileEncoders.h"
+#include "MonoEncoder.h"
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
 #include "OverlaySoundFont.h"
@@ -108,7 +109,7 @@ bool AudioEngine::EnsureSynth()
         return true;
     if (synthError_.empty()) {
         try {
-            synth_ = std::make_unique<SoundFontSynth>(settings_.soundFontPath, DecodingStream::SampleRate,
+            synth_ = std::make_unique<SoundFontSynth>(settings_.soundFontPath, settings_.StreamRate(),
                                                       settings_.renderThreads);
             return true;
         } catch (const std::exception& error) {
@@ -151,7 +152,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         return 0;
     try {
         auto [song, silenceLimitFrames, contentHash] =
-            PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
+            PrepareSong(source, SettingsPlayback(), settings_.StreamRate());
         ChooseOverlays(source, song);
         result_.warnings = song.warnings;
         const StreamHandle handle = nextHandle_++;
@@ -159,7 +160,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
             nextHandle_ = 1;
         std::optional<SongConversion::PendingTag> tag;
         if (settings_.writeTags || settings_.writeLrc) {
-            tag = SongConversion::PendingTag{CollectSongTags(song.texts, source, DecodingStream::SampleRate),
+            tag = SongConversion::PendingTag{CollectSongTags(song.texts, source, settings_.StreamRate()),
                                              {},
                                              {},
                                              source,
@@ -175,7 +176,8 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         else
             leveling.targetLufs = settings_.loudnessTarget;
         auto decoding =
-            std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter, leveling);
+            std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter, leveling,
+                                             StreamShape{settings_.StreamRate(), settings_.mono});
         decoding->silenceLimitFrames = silenceLimitFrames;
         SongConversion& conversion = songs_[handle];
         conversion.stream = std::move(decoding);
@@ -197,7 +199,7 @@ void AudioEngine::ChooseOverlays(const std::string& source, MidiSong& song)
         const auto path = sidecars_->Find(source);
         if (path && !SameFile(*path, settings_.soundFontPath)) {
             try {
-                overlays.push_back(sidecars_->Load(*path, DecodingStream::SampleRate));
+                overlays.push_back(sidecars_->Load(*path, settings_.StreamRate()));
             } catch (const std::exception& error) {
                 throw std::runtime_error(std::string(error.what()) + " (--no-sidecar ignores it)");
             }
@@ -206,7 +208,7 @@ void AudioEngine::ChooseOverlays(const std::string& source, MidiSong& song)
     if (settings_.embeddedSoundFonts && !song.embeddedSoundFont.empty()) {
         try {
             overlays.push_back(
-                OverlaySoundFont::FromMemory(std::move(song.embeddedSoundFont), DecodingStream::SampleRate));
+                OverlaySoundFont::FromMemory(std::move(song.embeddedSoundFont), settings_.StreamRate()));
         } catch (const std::exception& error) {
             throw std::runtime_error(std::string(error.what()) + " (--no-embedded ignores it)");
         }
@@ -231,7 +233,7 @@ std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
         return std::nullopt;
     try {
         auto [song, silenceLimitFrames, contentHash] =
-            PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
+            PrepareSong(source, SettingsPlayback(), settings_.StreamRate());
         ChooseOverlays(source, song);
         // The song's own SoundFonts are let go on every way out, as after a stream.
         struct OverlayRelease
@@ -243,7 +245,8 @@ std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
                 synth.SetOverlays({});
             }
         } release{*synth_};
-        DecodingStream stream(std::move(song), *synth_, settings_.limiter, Leveling{{}, {}, true});
+        DecodingStream stream(std::move(song), *synth_, settings_.limiter, Leveling{{}, {}, true},
+                              StreamShape{settings_.StreamRate(), settings_.mono});
         stream.silenceLimitFrames = silenceLimitFrames;
         while (stream.IsActive()) {
             stream.Read(nullptr, 4096 * DecodingStream::BytesPerFrame);
@@ -310,7 +313,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
         if (decoding->Position() == 0) {
             try {
                 decoding->loudness =
-                    std::make_unique<LoudnessMeter>(DecodingStream::SampleRate, DecodingStream::Channels);
+                    std::make_unique<LoudnessMeter>(settings_.StreamRate(), DecodingStream::Channels);
             } catch (const std::exception& error) {
                 result_.warnings.push_back(std::string("the MP3 has no ReplayGain: ") + error.what());
             }
@@ -319,7 +322,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     FinishingTarget target;
     target.fd = fd;
     target.name = encoder.destination;
-    target.sampleRate = DecodingStream::SampleRate;
+    target.sampleRate = settings_.StreamRate();
     target.format = settings_.output.format;
     target.measureAlways = decoding->loudness != nullptr;
     target.willMeasure = !settings_.output.Lossless() && (target.measureAlways || decoding->Leveled());
@@ -425,22 +428,22 @@ std::int64_t AudioEngine::ChannelGetPosition(StreamHandle stream)
         return -1;
     const SongFinisher* finisher = FindFinisher(stream);
     if (finisher == nullptr)
-        return decoding->Position();
+        return Nominal(decoding->Position());
     const std::int64_t length = decoding->Length();
     if (finisher->Phase() == LevelPhase::Final)
-        return length;
+        return Nominal(length);
     const double share = finisher->WillMeasure() ? FinishingShare : 0.0;
     double done = (1.0 - share) * static_cast<double>(decoding->Position());
     if (finisher->Phase() != LevelPhase::Delivering)
         done = (1.0 - share) * static_cast<double>(length) + share * length * finisher->Progress();
     const std::int64_t frame = DecodingStream::BytesPerFrame;
-    return std::min(length - frame, static_cast<std::int64_t>(done) / frame * frame);
+    return Nominal(std::min(length - frame, static_cast<std::int64_t>(done) / frame * frame));
 }
 
 std::int64_t AudioEngine::ChannelGetLength(StreamHandle stream)
 {
     DecodingStream* decoding = Find(stream);
-    return decoding == nullptr ? -1 : decoding->Length();
+    return decoding == nullptr ? -1 : Nominal(decoding->Length());
 }
 
 bool AudioEngine::StreamFree(StreamHandle stream) noexcept
@@ -508,8 +511,11 @@ std::unique_ptr<OutputEncoder> AudioEngine::StartFileEncoder(int destinationFd, 
                                                              std::string& error) const
 {
     try {
-        return CreateFileEncoder(settings_.output, destinationFd, name, DecodingStream::SampleRate,
-                                 DecodingStream::Channels);
+        auto encoder = CreateFileEncoder(settings_.output, destinationFd, name, settings_.StreamRate(),
+                                         settings_.mono ? 1 : DecodingStream::Channels);
+        if (settings_.mono)
+            return std::make_unique<MonoEncoder>(std::move(encoder));
+        return encoder;
     } catch (const std::exception& failure) {
         error = failure.what();
         return nullptr;
@@ -520,14 +526,25 @@ std::unique_ptr<OutputEncoder> AudioEngine::StartEncoder(const std::vector<std::
                                                          int destinationFd, std::string& error)
 {
     auto process = std::make_unique<EncoderProcess>();
-    const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);
+    const auto header = StreamingWavHeader(static_cast<std::uint32_t>(settings_.StreamRate()),
+                                           settings_.mono ? 1 : DecodingStream::Channels);
     if (!process->Start(settings_.encoderPath, arguments, settings_.encoderStallTimeoutMs, destinationFd) ||
         !process->Offer(header.data(), header.size())) {
         error = process->Error();
         result_.encoderDiedOfSignal = process->DiedOfSignal();
         return nullptr;
     }
+    if (settings_.mono)
+        return std::make_unique<MonoEncoder>(std::move(process));
     return process;
+}
+
+std::int64_t AudioEngine::Nominal(std::int64_t bytes) const
+{
+    const std::int64_t rate = settings_.StreamRate();
+    if (bytes < 0 || rate == AudioFormat::SampleRate)
+        return bytes;
+    return bytes / AudioFormat::BytesPerFrame * AudioFormat::SampleRate / rate * AudioFormat::BytesPerFrame;
 }
 
 } // namespace quenbrook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AudioFormat.h"
 #include "ConversionEngine.h"
 #include "DecodedPeaks.h"
 #include "LevelPhase.h"
@@ -36,6 +37,14 @@ struct AudioEngineSettings
     // What each song becomes: an MP3 by lame (its options come with each EncoderInvocation), or another
     // format written in this process.
     OutputSettings output;
+    // The synthesizer renders at this rate (nothing is resampled afterwards); Opus always at 48000, its own.
+    int sampleRate = AudioFormat::SampleRate;
+    static constexpr int LowestSampleRate = 8000;
+    static constexpr int HighestSampleRate = 96000;
+    // One channel: the synthesizer's two mixed, leveled as a mono file is heard (on both speakers).
+    bool mono = false;
+    // The rate songs are rendered and written at.
+    int StreamRate() const { return output.format == OutputFormat::Opus ? 48000 : sampleRate; }
     int encoderStallTimeoutMs = 30000; // an encoder that takes no data for this long is given up on
     bool limiter = true;               // keep peaks below -1 dBFS
     // FluidSynth threads per song. More than 1 is for measurements only: FluidSynth 2.3.1's parallel
@@ -121,6 +130,8 @@ class AudioEngine final : public ConversionEngine
     SongFinisher* FindFinisher(StreamHandle stream);
     std::unique_ptr<OutputEncoder> StartEncoder(const std::vector<std::string>& arguments, int destinationFd,
                                                 std::string& error);
+    // Stream bytes at the stream's rate as bytes of AudioFormat's, which callers count time in.
+    std::int64_t Nominal(std::int64_t bytes) const;
     std::unique_ptr<OutputEncoder> StartFileEncoder(int destinationFd, const std::string& name,
                                                     std::string& error) const;
 

@@ -44,6 +44,14 @@ struct Leveling
     bool exactGainOnly = false;
 };
 
+// The rate a stream renders at and whether its two channels carry one mixed signal (mono: both the same, so
+// that its level is measured as a mono file is heard, on both speakers, and an encoder may keep either).
+struct StreamShape
+{
+    int sampleRate = AudioFormat::SampleRate;
+    bool mono = false;
+};
+
 // The rendered audio of one song as 16-bit stereo PCM, pulled block by block. Events reach the synthesizer
 // at their own sample; at the song's end the pedals are released and every note is turned off, and the
 // stream goes on until the sound has stayed below -80 dBFS for 200 ms (at most 10 s). After the last Note
@@ -79,7 +87,10 @@ class DecodingStream final : public RenderedSong
     // provisional one, and waiting costs little.
     static constexpr std::int64_t MinProvisionalFrames = 5LL * SampleRate;
 
-    DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling = {});
+    // The constants above are at AudioFormat's rate; a stream at another `shape.sampleRate` scales them.
+    DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling = {},
+                   StreamShape shape = {});
+    int Rate() const { return rate_; }
 
     bool IsActive() const override { return rendering_ || !endFrame_ || outputFrame_ < *endFrame_; }
     // Decodes up to `bytes` bytes (whole frames) into `buffer`; returns the bytes decoded. While a song
@@ -138,7 +149,8 @@ class DecodingStream final : public RenderedSong
     std::vector<std::string> warnings;
 
   private:
-    std::int64_t TotalFrames() const { return endFrame_ ? *endFrame_ : song_.endSample + TailCapFrames; }
+    std::int64_t TotalFrames() const { return endFrame_ ? *endFrame_ : song_.endSample + tailCapFrames_; }
+    std::int64_t AtRate(std::int64_t frames) const { return frames * rate_ / SampleRate; }
     std::int64_t LookAhead() const;
     void RenderToSpool(std::int64_t frames);
     void RequireSpoolRoom(std::int64_t frames) const;
@@ -155,6 +167,12 @@ class DecodingStream final : public RenderedSong
 
     MidiSong song_;
     SoundFontSynth& synth_;
+    int rate_ = SampleRate;
+    bool mono_ = false;
+    std::int64_t tailCapFrames_ = TailCapFrames;
+    std::int64_t quietFramesToEnd_ = QuietFramesToEnd;
+    std::int64_t restFrames_ = RestFrames;
+    std::int64_t capFadeFrames_ = CapFadeFrames;
     std::optional<PeakLimiter> limiter_;
     std::size_t nextEvent_ = 0;
     std::int64_t inputFrame_ = 0;  // frames rendered by the synthesizer

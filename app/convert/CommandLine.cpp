@@ -164,6 +164,9 @@ const std::vector<Option>& Options()
          [](CommandLine& c, const std::string& v) {
              c.output.flacCompression = WholeNumber("--flac-level", v, 0, 8);
          }},
+        {0, "rate", true,
+         [](CommandLine& c, const std::string& v) { c.sampleRate = WholeNumber("--rate", v, 8000, 96000); }},
+        {0, "mono", false, [](CommandLine& c, const std::string&) { c.mono = true; }},
         {0, "samples", true,
          [](CommandLine& c, const std::string& v) {
              c.output.flacSamples = c.output.wavSamples = SamplesNamed(v);
@@ -238,6 +241,18 @@ void CheckFormatOptions(CommandLine& line)
             throw UsageError(
                 UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "--%1 does not apply to --format %2"),
                          {std::string(choice.option), FormatOptionName(format)}));
+    // MP3 knows nine rates; lame would resample any other, and a song is never resampled after rendering.
+    constexpr std::array<int, 9> Mp3Rates{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
+    if (format == OutputFormat::Mp3 &&
+        std::find(Mp3Rates.begin(), Mp3Rates.end(), line.sampleRate) == Mp3Rates.end())
+        throw UsageError(
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
+                                       "an MP3 has 8000, 11025, 12000, 16000, 22050, 24000, 32000, "
+                                       "44100 or 48000 samples a second, not %1"),
+                     {std::to_string(line.sampleRate)}));
+    if (format == OutputFormat::Opus && given("rate") && line.sampleRate != 48000)
+        throw UsageError(UserText(
+            QT_TRANSLATE_NOOP("quenbrook-convert", "Opus is always made at 48000 samples a second")));
     if (format == OutputFormat::Flac && line.output.flacSamples == SampleStorage::Float32)
         throw UsageError(
             UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "FLAC holds 16 or 24 bits, not float")));
@@ -331,6 +346,11 @@ std::string HelpText()
   --vorbis-quality <q>    Ogg Vorbis quality, -1 (smallest) to 10 (best), as oggenc -q; default 5.
   --opus-bitrate <kbps>   Opus bit rate, 6 to 510 kbit/s (variable around it); default 128.
   --flac-level <n>        FLAC compression, 0 (fastest) to 8 (smallest); default 5.
+  --rate <Hz>             Render at this sample rate (default 44100; the file has the same, no
+                          resampling): 8000 to 96000, for MP3 one of 8000, 11025, 12000, 16000,
+                          22050, 24000, 32000, 44100, 48000. Opus is always 48000.
+  --mono                  One channel: the synthesizer's two mixed, at the loudness a mono file is
+                          heard with on both speakers.
   --samples 16|24|float   Sample format of FLAC (16 or 24 bits) or WAV (also 32-bit float); default
                           16. The wider forms hold the same 16-bit audio exactly.
   --files-from <file>     Also convert the files and folders listed in <file>, one a line

@@ -35,6 +35,8 @@ struct CommandLine
     std::vector<std::string> encoderOptions{"-V5"};
     // The file each song becomes (--format) and its format's own choices.
     OutputSettings output;
+    int sampleRate = 44100; // the synthesizer's rate (Opus: 48000 always)
+    bool mono = false;
     // What the file carries: loops, timed lyrics, the song's own SoundFonts.
     int loops = 0;
     double fadeSeconds = 8;

@@ -229,6 +229,8 @@ int main(int argc, char* argv[])
     options.engine.encoderPath = FindEncoder(appPath);
     options.encoderOptions = line.encoderOptions;
     options.engine.output = line.output;
+    options.engine.sampleRate = line.sampleRate;
+    options.engine.mono = line.mono;
     options.engine.writeTags = line.writeTags;
     options.engine.keepSilence = line.keepSilence;
     options.engine.writeLrc = line.writeLrc;
