@@ -122,7 +122,7 @@ bool AudioEngine::EnsureSynth()
 
 Playback AudioEngine::SettingsPlayback() const
 {
-    return Playback{settings_.loops, settings_.fadeSeconds, settings_.keepSilence};
+    return Playback{settings_.loops, settings_.fadeSeconds, settings_.keepSilence, settings_.gameLoop};
 }
 
 SongConversion* AudioEngine::FindSong(StreamHandle stream)
@@ -166,8 +166,13 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
                                              source,
                                              std::move(contentHash)};
             AddRmidInfo(tag->tags, song.rmidInfo);
+            if (song.markedLoop)
+                tag->tags.loop = LoopRegion{song.markedLoop->start, song.markedLoop->length};
             tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
         }
+        std::optional<LoopRegion> loop;
+        if (song.markedLoop)
+            loop = LoopRegion{song.markedLoop->start, song.markedLoop->length};
         Leveling leveling;
         leveling.deliverBesideRendering = request.encodeBesideRendering;
         leveling.exactGainOnly = settings_.output.format != OutputFormat::Mp3;
@@ -182,6 +187,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         SongConversion& conversion = songs_[handle];
         conversion.stream = std::move(decoding);
         conversion.tag = std::move(tag);
+        conversion.loop = loop;
         return handle;
     } catch (const std::exception& error) {
         result_.error = error.what();
@@ -294,7 +300,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     arguments.push_back("-");
     arguments.push_back(EncoderProcess::OutputPath);
     auto process = mp3 ? StartEncoder(arguments, fd, result_.error)
-                       : StartFileEncoder(fd, encoder.destination, result_.error);
+                       : StartFileEncoder(fd, encoder.destination, song->loop, result_.error);
     if (!process)
         return false;
     decoding->encoder = std::move(process);
@@ -331,8 +337,8 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
             return StartEncoder(arguments, fd, error);
         };
     else
-        target.startEncoder = [this, fd, name = encoder.destination](std::string& error) {
-            return StartFileEncoder(fd, name, error);
+        target.startEncoder = [this, fd, name = encoder.destination, loop = song->loop](std::string& error) {
+            return StartFileEncoder(fd, name, loop, error);
         };
     song->finisher =
         std::make_unique<SongFinisher>(*decoding, decoding->encoder, decoding->loudness, std::move(target));
@@ -508,11 +514,12 @@ SongFinisher* AudioEngine::FindFinisher(StreamHandle stream)
 }
 
 std::unique_ptr<OutputEncoder> AudioEngine::StartFileEncoder(int destinationFd, const std::string& name,
+                                                             const std::optional<LoopRegion>& loop,
                                                              std::string& error) const
 {
     try {
         auto encoder = CreateFileEncoder(settings_.output, destinationFd, name, settings_.StreamRate(),
-                                         settings_.mono ? 1 : DecodingStream::Channels);
+                                         settings_.mono ? 1 : DecodingStream::Channels, loop);
         if (settings_.mono)
             return std::make_unique<MonoEncoder>(std::move(encoder));
         return encoder;

@@ -60,6 +60,9 @@ struct AudioEngineSettings
     // pass. 0 plays the file as written.
     int loops = 0;
     double fadeSeconds = 8;
+    // For a game engine instead: the loop once more after its first pass, that pass marked by LOOPSTART and
+    // LOOPLENGTH (in frames) in the tags (and a WAV's smpl chunk); see LayOutGameLoop.
+    bool gameLoop = false;
     static constexpr int MostLoops = 100;
     static constexpr double LongestFade = 600;
     bool embeddedSoundFonts = true; // an RMID's own SoundFont, over the main one
@@ -133,6 +136,7 @@ class AudioEngine final : public ConversionEngine
     // Stream bytes at the stream's rate as bytes of AudioFormat's, which callers count time in.
     std::int64_t Nominal(std::int64_t bytes) const;
     std::unique_ptr<OutputEncoder> StartFileEncoder(int destinationFd, const std::string& name,
+                                                    const std::optional<LoopRegion>& loop,
                                                     std::string& error) const;
 
     AudioEngineSettings settings_;

@@ -46,6 +46,7 @@ struct SongConversion
     // Members are destroyed bottom-up: the finisher (which refers to the stream and its encoder) first, the
     // unpublished file before the stream whose encoder wrote it.
     std::unique_ptr<DecodingStream> stream;
+    std::optional<LoopRegion> loop; // laid out for a game engine
     std::optional<PendingTag> tag;
     std::optional<Output> output;
     std::unique_ptr<SongFinisher> finisher; // once an encoder is attached

@@ -188,6 +188,7 @@ const std::vector<Option>& Options()
          [](CommandLine& c, const std::string& v) { c.loops = WholeNumber("--loops", v, 0, 100); }},
         {0, "fade", true,
          [](CommandLine& c, const std::string& v) { c.fadeSeconds = SecondsUpTo("--fade", v, 600); }},
+        {0, "game-loop", false, [](CommandLine& c, const std::string&) { c.gameLoop = true; }},
         {0, "lrc", false, [](CommandLine& c, const std::string&) { c.writeLrc = true; }},
         {0, "no-embedded", false, [](CommandLine& c, const std::string&) { c.embeddedSoundFonts = false; }},
         {0, "no-sidecar", false, [](CommandLine& c, const std::string&) { c.sidecarSoundFonts = false; }},
@@ -241,6 +242,9 @@ void CheckFormatOptions(CommandLine& line)
             throw UsageError(
                 UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "--%1 does not apply to --format %2"),
                          {std::string(choice.option), FormatOptionName(format)}));
+    if (line.gameLoop && (given("loops") || given("fade")))
+        throw UsageError(UserText(QT_TRANSLATE_NOOP(
+            "quenbrook-convert", "--game-loop leaves the repeating to the game: give no --loops or --fade")));
     // MP3 knows nine rates; lame would resample any other, and a song is never resampled after rendering.
     constexpr std::array<int, 9> Mp3Rates{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
     if (format == OutputFormat::Mp3 &&
@@ -368,6 +372,11 @@ std::string HelpText()
                           (default 0: as written). Loops are marked by "loopStart"/"loopEnd"
                           markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
   --fade <s>              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
+  --game-loop             For a game engine that repeats the loop itself: the intro, the loop, and
+                          the loop once more, ending where that pass ends; its start and length (in
+                          samples) go into the tags as LOOPSTART and LOOPLENGTH (a WAV also gets a
+                          smpl chunk). The second pass starts with what the loop's end leaves
+                          ringing, so jumping back to LOOPSTART is seamless.
   --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
   --no-embedded           Ignore a SoundFont embedded in an RMID file.
   --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,

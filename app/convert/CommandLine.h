@@ -40,6 +40,7 @@ struct CommandLine
     // What the file carries: loops, timed lyrics, the song's own SoundFonts.
     int loops = 0;
     double fadeSeconds = 8;
+    bool gameLoop = false;
     bool writeLrc = false;
     bool embeddedSoundFonts = true;
     bool sidecarSoundFonts = true;

@@ -10,12 +10,13 @@
 namespace quenbrook {
 
 std::unique_ptr<OutputEncoder> CreateFileEncoder(const OutputSettings& settings, int fd,
-                                                 const std::string& name, int sampleRate, int channels)
+                                                 const std::string& name, int sampleRate, int channels,
+                                                 const std::optional<LoopRegion>& loop)
 {
     switch (settings.format) {
     case OutputFormat::Flac:
     case OutputFormat::Wav:
-        return std::make_unique<SndfileEncoder>(fd, name, settings, sampleRate, channels);
+        return std::make_unique<SndfileEncoder>(fd, name, settings, sampleRate, channels, loop);
     case OutputFormat::Ogg:
         return std::make_unique<VorbisEncoder>(fd, name, settings.vorbisQuality, sampleRate, channels);
     case OutputFormat::Opus:

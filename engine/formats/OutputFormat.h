@@ -1,9 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace quenbrook {
+
+// The stretch of a file a game engine repeats, in frames.
+struct LoopRegion
+{
+    std::int64_t start = 0;
+    std::int64_t length = 0;
+};
 
 // The kind of file a song becomes.
 enum class OutputFormat { Mp3, Ogg, Opus, Flac, Wav };

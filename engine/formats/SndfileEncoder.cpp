@@ -26,7 +26,7 @@ int SubtypeOf(SampleStorage storage)
 } // namespace
 
 SndfileEncoder::SndfileEncoder(int fd, const std::string& name, const OutputSettings& settings,
-                               int sampleRate, int channels)
+                               int sampleRate, int channels, const std::optional<LoopRegion>& loop)
     : InProcessEncoder(name, channels)
 {
     SF_INFO info{};
@@ -45,6 +45,20 @@ SndfileEncoder::SndfileEncoder(int fd, const std::string& name, const OutputSett
     sf_command(file_, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
     // 16-bit samples into a float file as fractions of full scale, not as their integer values.
     sf_command(file_, SFC_SET_SCALE_INT_FLOAT_WRITE, nullptr, SF_TRUE);
+    if (loop && settings.format == OutputFormat::Wav) {
+        // libsndfile's loop end is the frame after the loop; it writes the smpl chunk's inclusive last frame.
+        SF_INSTRUMENT instrument{};
+        instrument.basenote = 60;
+        instrument.velocity_hi = instrument.key_hi = 127;
+        instrument.loop_count = 1;
+        instrument.loops[0].mode = SF_LOOP_FORWARD;
+        instrument.loops[0].start = static_cast<unsigned>(loop->start);
+        instrument.loops[0].end = static_cast<unsigned>(loop->start + loop->length);
+        if (sf_command(file_, SFC_SET_INSTRUMENT, &instrument, sizeof instrument) != SF_TRUE) {
+            Drop();
+            throw std::runtime_error("cannot mark the loop in " + name);
+        }
+    }
     if (settings.format == OutputFormat::Flac) {
         double level = settings.flacCompression / 8.0;
         sf_command(file_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);

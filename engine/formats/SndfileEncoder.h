@@ -14,7 +14,7 @@ class SndfileEncoder final : public InProcessEncoder
   public:
     // Throws std::runtime_error naming `name` when libsndfile refuses the format or the descriptor.
     SndfileEncoder(int fd, const std::string& name, const OutputSettings& settings, int sampleRate,
-                   int channels);
+                   int channels, const std::optional<LoopRegion>& loop = std::nullopt);
     ~SndfileEncoder() override;
 
   private:

@@ -66,6 +66,10 @@ void FillComments(TagLib::Ogg::XiphComment& comment, OutputFormat format, const 
             AddField(comment, "REPLAYGAIN_ALBUM_PEAK", Fixed(*replayGain->albumPeak, 6));
         }
     }
+    if (tags.loop) {
+        AddField(comment, "LOOPSTART", std::to_string(tags.loop->start));
+        AddField(comment, "LOOPLENGTH", std::to_string(tags.loop->length));
+    }
     // As Latin-1, so that every byte of the source's name comes back as it was, whatever its encoding.
     AddField(comment, CompletionMarkName, TagLib::String(tags.finishedSource, TagLib::String::Latin1));
     AddField(comment, SourceMarkName, TagLib::String(tags.sourceIdentity, TagLib::String::Latin1));

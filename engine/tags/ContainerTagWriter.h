@@ -18,7 +18,8 @@ namespace quenbrook {
 //   reach -23 LUFS, and no REPLAYGAIN_* fields, as RFC 7845 asks;
 // - WAV: a RIFF INFO list (INAM, IART, IPRD, ICOP, IGNR, ICMT) for simple readers and an "id3 " chunk with
 //   the MP3's frames (lyrics, ReplayGain) for the rest.
-// Every form carries the source marks (CompletionMark.h). Throws TagWriteError saying why.
+// Every form carries the source marks (CompletionMark.h), and a game loop's LOOPSTART and LOOPLENGTH.
+// Throws TagWriteError saying why.
 void WriteContainerTagsInPlace(int fd, const std::string& name, OutputFormat format, const SongTags& tags,
                                const std::optional<ReplayGain>& replayGain);
 

@@ -232,6 +232,10 @@ void AddSongFrames(TagLib::ID3v2::Tag& tag, const SongTags& tags, const std::opt
             AddUserText(tag, "REPLAYGAIN_ALBUM_PEAK", Fixed(*replayGain->albumPeak, 6));
         }
     }
+    if (tags.loop) {
+        AddUserText(tag, "LOOPSTART", std::to_string(tags.loop->start));
+        AddUserText(tag, "LOOPLENGTH", std::to_string(tags.loop->length));
+    }
     // Latin-1 keeps every byte of the name as it is, whatever its encoding.
     if (!tags.finishedSource.empty())
         AddUserText(tag, CompletionMarkName, tags.finishedSource);
