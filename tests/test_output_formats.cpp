@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
+
 #include <taglib/fileref.h>
 #include <taglib/infotag.h>
 #include <taglib/tpropertymap.h>
@@ -85,8 +87,9 @@ AudioEngineSettings Settings(OutputFormat format)
     return settings;
 }
 
-// The PCM the MP3 path hands to lame, caught by an "encoder" that writes its standard input to its output.
-std::vector<std::int16_t> PcmHandedToLame(const TempDir& dir, const std::string& song)
+// The PCM the MP3 path hands to lame at `rate`, caught by an "encoder" that writes its standard input to its
+// output.
+std::vector<std::int16_t> PcmHandedToLame(const TempDir& dir, const std::string& song, int rate)
 {
     const std::string script = dir / "capture.sh";
     std::ofstream(script) << "#!/bin/sh\nfor last; do :; done\nexec cat > \"$last\"\n";
@@ -94,12 +97,13 @@ std::vector<std::int16_t> PcmHandedToLame(const TempDir& dir, const std::string&
     AudioEngineSettings settings = Settings(OutputFormat::Mp3);
     settings.encoderPath = script;
     settings.writeTags = false;
+    settings.sampleRate = rate;
     AudioEngine engine;
     engine.Start(settings);
     const std::string captured = dir / "captured.mp3";
     EXPECT_TRUE(ConvertFile(engine, song, captured, nullptr, {"-V5"})) << engine.LastError();
     const std::string bytes = Bytes(captured);
-    const std::size_t header = StreamingWavHeader(44100, 2).size();
+    const std::size_t header = StreamingWavHeader(static_cast<std::uint32_t>(rate), 2).size();
     std::vector<std::int16_t> pcm((bytes.size() - header) / 2);
     std::memcpy(pcm.data(), bytes.data() + header, pcm.size() * 2);
     fs::remove(captured);
@@ -161,7 +165,9 @@ TEST_P(OutputFormatTest, SongDecodesAtItsLevelWithItsTagsAndRerunsIdentically)
     const std::string file = Destination("karaoke");
     ASSERT_TRUE(Convert(Karaoke, file)) << engine.LastError();
     EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
-    const std::vector<std::int16_t> pcm = PcmHandedToLame(dir, Karaoke);
+    // Opus is rendered at its own 48 kHz; the MP3 path is asked for the same rate.
+    const int rate = FormatSettings().StreamRate();
+    const std::vector<std::int16_t> pcm = PcmHandedToLame(dir, Karaoke, rate);
     const std::int64_t pcmFrames = static_cast<std::int64_t>(pcm.size()) / 2;
 
     const Decoded decoded = Decode(file);
@@ -175,7 +181,7 @@ TEST_P(OutputFormatTest, SongDecodesAtItsLevelWithItsTagsAndRerunsIdentically)
         EXPECT_EQ(differing, 0u) << "lossless files hold exactly what lame is handed";
     } else {
         const double seconds = static_cast<double>(decoded.Frames()) / decoded.sampleRate;
-        EXPECT_NEAR(seconds, pcmFrames / 44100.0, 0.001);
+        EXPECT_NEAR(seconds, static_cast<double>(pcmFrames) / rate, 0.001);
     }
 
     LoudnessMeter loudness(decoded.sampleRate, 2);
@@ -223,6 +229,61 @@ TEST_P(OutputFormatTest, FileSomeoneElsePutOnTheClaimedNameIsKept)
     EXPECT_NE(engine.LastError(), "");
     EXPECT_EQ(Bytes(file), "theirs");
     EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
+}
+
+// --rate 48000 --mono: a 48 kHz file of one channel (the synthesizer rendering at that rate), as long as the
+// 44.1 kHz stereo song within one of the synthesizer's blocks, at the target as a mono file is heard.
+TEST_P(OutputFormatTest, MonoAt48kHzLastsAsLongAsTheStereoSong)
+{
+    ASSERT_TRUE(Convert(Demo, Destination("stereo"))) << engine.LastError();
+    AudioEngineSettings settings = FormatSettings();
+    settings.sampleRate = 48000;
+    settings.mono = true;
+    engine.Start(settings);
+    ASSERT_TRUE(Convert(Demo, Destination("mono"))) << engine.LastError();
+
+    const Decoded stereo = Decode(Destination("stereo"));
+    const Decoded mono = Decode(Destination("mono"));
+    EXPECT_EQ(mono.channels, 1);
+    EXPECT_EQ(mono.sampleRate, 48000);
+    const double stereoSeconds = static_cast<double>(stereo.Frames()) / stereo.sampleRate;
+    EXPECT_NEAR(static_cast<double>(mono.Frames()) / mono.sampleRate, stereoSeconds, 64.0 / 48000);
+
+    std::vector<float> bothSides(2 * mono.samples.size());
+    for (std::size_t i = 0; i < mono.samples.size(); ++i)
+        bothSides[2 * i] = bothSides[2 * i + 1] = mono.samples[i];
+    LoudnessMeter loudness(mono.sampleRate, 2);
+    loudness.Add(bothSides.data(), mono.Frames());
+    ASSERT_TRUE(loudness.Result());
+    EXPECT_NEAR(loudness.Result()->integratedLufs, Target, 1.0);
+}
+
+// --game-loop: the loop (1 s to 3 s of the song) once more, the file ending where that pass ends, which its
+// tags mark in frames; a WAV's smpl chunk marks it too.
+TEST_P(OutputFormatTest, GameLoopMarksTheSecondPassAndEndsWithIt)
+{
+    AudioEngineSettings settings = FormatSettings();
+    settings.gameLoop = true;
+    engine.Start(settings);
+    const std::string file = Destination("loop");
+    ASSERT_TRUE(Convert(QUENBROOK_TEST_DATA "/loop_markers.mid", file)) << engine.LastError();
+
+    const Decoded decoded = Decode(file);
+    const std::int64_t rate = decoded.sampleRate;
+    EXPECT_EQ(Property(file, "LOOPSTART"), std::to_string(3 * rate));
+    EXPECT_EQ(Property(file, "LOOPLENGTH"), std::to_string(2 * rate));
+    EXPECT_EQ(decoded.Frames(), 5 * rate);
+    if (GetParam().format == OutputFormat::Wav) {
+        SF_INFO info{};
+        SNDFILE* wav = sf_open(file.c_str(), SFM_READ, &info);
+        ASSERT_NE(wav, nullptr);
+        SF_INSTRUMENT instrument{};
+        ASSERT_EQ(sf_command(wav, SFC_GET_INSTRUMENT, &instrument, sizeof instrument), SF_TRUE);
+        sf_close(wav);
+        ASSERT_EQ(instrument.loop_count, 1);
+        EXPECT_EQ(instrument.loops[0].start, 3u * 44100);
+        EXPECT_EQ(instrument.loops[0].end, 5u * 44100);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, OutputFormatTest, testing::ValuesIn(Cases), CaseName);
