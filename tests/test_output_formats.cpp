@@ -115,6 +115,7 @@ struct FormatCase
     OutputFormat format;
     SampleStorage samples = SampleStorage::Int16;
     const char* label;
+    int opusKbps = 128;
 };
 
 std::string CaseName(const testing::TestParamInfo<FormatCase>& info)
@@ -125,6 +126,8 @@ std::string CaseName(const testing::TestParamInfo<FormatCase>& info)
 const FormatCase Cases[] = {
     {OutputFormat::Ogg, SampleStorage::Int16, "Ogg"},
     {OutputFormat::Opus, SampleStorage::Int16, "Opus"},
+    // At its lowest rate Opus moves peaks the most: the decoded file is what is held under the ceiling.
+    {OutputFormat::Opus, SampleStorage::Int16, "OpusAt6kbps", 6},
     {OutputFormat::Flac, SampleStorage::Int16, "Flac16"},
     {OutputFormat::Flac, SampleStorage::Int24, "Flac24"},
     {OutputFormat::Wav, SampleStorage::Int16, "Wav16"},
@@ -138,6 +141,7 @@ class OutputFormatTest : public testing::TestWithParam<FormatCase>
     {
         AudioEngineSettings settings = Settings(GetParam().format);
         settings.output.flacSamples = settings.output.wavSamples = GetParam().samples;
+        settings.output.opusBitrateKbps = GetParam().opusKbps;
         return settings;
     }
     std::string Destination(const std::string& stem) const
