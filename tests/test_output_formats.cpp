@@ -126,8 +126,8 @@ std::string CaseName(const testing::TestParamInfo<FormatCase>& info)
 const FormatCase Cases[] = {
     {OutputFormat::Ogg, SampleStorage::Int16, "Ogg"},
     {OutputFormat::Opus, SampleStorage::Int16, "Opus"},
-    // At its lowest rate Opus moves peaks the most: the decoded file is what is held under the ceiling.
-    {OutputFormat::Opus, SampleStorage::Int16, "OpusAt6kbps", 6},
+    // At its lowest rate Opus moves peaks and loudness the most: the decoded file is what is held to both.
+    {OutputFormat::Opus, SampleStorage::Int16, "OpusAt24kbps", 24},
     {OutputFormat::Flac, SampleStorage::Int16, "Flac16"},
     {OutputFormat::Flac, SampleStorage::Int24, "Flac24"},
     {OutputFormat::Wav, SampleStorage::Int16, "Wav16"},

@@ -158,7 +158,7 @@ const std::vector<Option>& Options()
          }},
         {0, "opus-bitrate", true,
          [](CommandLine& c, const std::string& v) {
-             c.output.opusBitrateKbps = WholeNumber("--opus-bitrate", v, 6, 510);
+             c.output.opusBitrateKbps = WholeNumber("--opus-bitrate", v, 24, 510);
          }},
         {0, "flac-level", true,
          [](CommandLine& c, const std::string& v) {
@@ -348,7 +348,7 @@ std::string HelpText()
   --format <f>            What each song becomes: mp3 (default), ogg (Ogg Vorbis), opus, flac or wav.
                           The file's name ends in .mp3, .ogg, .opus, .flac or .wav.
   --vorbis-quality <q>    Ogg Vorbis quality, -1 (smallest) to 10 (best), as oggenc -q; default 5.
-  --opus-bitrate <kbps>   Opus bit rate, 6 to 510 kbit/s (variable around it); default 128.
+  --opus-bitrate <kbps>   Opus bit rate, 24 to 510 kbit/s (variable around it); default 128.
   --flac-level <n>        FLAC compression, 0 (fastest) to 8 (smallest); default 5.
   --rate <Hz>             Render at this sample rate (default 44100; the file has the same, no
                           resampling): 8000 to 96000, for MP3 one of 8000, 11025, 12000, 16000,

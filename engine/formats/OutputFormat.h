@@ -25,8 +25,10 @@ enum class SampleStorage { Int16, Int24, Float32 };
 struct OutputSettings
 {
     OutputFormat format = OutputFormat::Mp3;
-    double vorbisQuality = 5;                         // -1 (smallest) to 10 (best), as oggenc's -q
-    int opusBitrateKbps = 128;                        // 6 to 510, variable bit rate around it
+    double vorbisQuality = 5; // -1 (smallest) to 10 (best), as oggenc's -q
+    // 24 to 510, variable bit rate around it. Below 24 Opus narrows its band so far that the decoded file
+    // falls more than 1 LU short of the loudness target.
+    int opusBitrateKbps = 128;
     int flacCompression = 5;                          // 0 (fastest) to 8 (smallest), as flac's -0 ... -8
     SampleStorage flacSamples = SampleStorage::Int16; // Int16 or Int24
     SampleStorage wavSamples = SampleStorage::Int16;  // any
