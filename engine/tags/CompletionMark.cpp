@@ -36,12 +36,14 @@ bool IsMp3Name(const std::string& path)
 SourceMarks ReadSourceMarks(const std::string& mp3Path)
 {
     if (!IsMp3Name(mp3Path)) {
-        // Vorbis comments, or a WAV's ID3 frames: TagLib names the marks alike in both.
+        // Vorbis comments, or a WAV's ID3 frames: TagLib names the marks alike in both. A name TagLib
+        // knows no container for is read as an MP3, as every file was before other formats.
         const TagLib::FileRef file(mp3Path.c_str(), false);
-        if (file.isNull())
-            return {};
-        const TagLib::PropertyMap properties = file.file()->properties();
-        return SourceMarks{Property(properties, CompletionMarkName), Property(properties, SourceMarkName)};
+        if (!file.isNull()) {
+            const TagLib::PropertyMap properties = file.file()->properties();
+            return SourceMarks{Property(properties, CompletionMarkName),
+                               Property(properties, SourceMarkName)};
+        }
     }
     TagLib::MPEG::File file(mp3Path.c_str(), false);
     if (!file.isValid() || !file.hasID3v2Tag())
