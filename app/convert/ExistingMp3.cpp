@@ -49,7 +49,11 @@ Mp3Frames WalkFrames(int fd)
     }
     const std::int64_t trimmed = info->lameAt ? info->encoderDelay + info->encoderPadding : 0;
     result.whole = true;
-    result.frames = std::max<std::int64_t>(0, frames * first->header.samples - trimmed);
+    // Counted at the stream's rate, as a song's lengths are, whatever rate the MP3 was made at.
+    const std::int64_t own = std::max<std::int64_t>(0, frames * first->header.samples - trimmed);
+    const std::int64_t rate =
+        first->header.sampleRate > 0 ? first->header.sampleRate : AudioFormat::SampleRate;
+    result.frames = (own * AudioFormat::SampleRate + rate / 2) / rate;
     return result;
 }
 

@@ -13,9 +13,10 @@ namespace quenbrook::cli {
 // What the frames of an MP3 file say about it, read without decoding the audio.
 struct Mp3Frames
 {
-    bool whole = false;      // every frame is whole, and lame's Xing/Info frame counts exactly these
-    std::string problem;     // why not, for a person
-    std::int64_t frames = 0; // audio frames of 44.1 kHz stereo, lame's start delay and end padding removed
+    bool whole = false;  // every frame is whole, and lame's Xing/Info frame counts exactly these
+    std::string problem; // why not, for a person
+    // Audio frames counted at 44.1 kHz whatever the file's rate, lame's start delay and end padding removed.
+    std::int64_t frames = 0;
 };
 
 // Walks the MPEG frames of `path` from the end of its ID3v2 tag to the end of the file. lame writes the
