@@ -79,15 +79,16 @@ std::string OutputExtension()
 
 std::string DestinationCandidate(const std::string& sourceFullPath, const std::string& caption,
                                  bool sameFolder, const std::string& outputFolder,
-                                 std::string_view delimiters)
+                                 std::string_view delimiters, const std::string& extension)
 {
+    const std::string ending = extension.empty() ? OutputExtension() : extension;
     if (sameFolder)
-        return ChangeFileExt(sourceFullPath, OutputExtension(), delimiters);
+        return ChangeFileExt(sourceFullPath, ending, delimiters);
     const char separator = delimiters.front();
     std::string folder = outputFolder;
     if (folder.empty() || folder.back() != separator)
         folder += separator;
-    return folder + ChangeFileExt(caption, OutputExtension(), delimiters);
+    return folder + ChangeFileExt(caption, ending, delimiters);
 }
 
 } // namespace quenbrook

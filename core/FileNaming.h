@@ -31,10 +31,12 @@ std::string UniqueFileName(const std::string& fileName, const NameTakenTest& isT
 // ".mp3": the target label lower-cased, A-Z only.
 std::string OutputExtension();
 
-// The MP3 path for a source before uniqueness: beside the source, or inside `outputFolder` (used as
-// typed; a delimiter is added unless it already ends in one, so an empty text names the root).
+// The output path for a source before uniqueness: beside the source, or inside `outputFolder` (used as
+// typed; a delimiter is added unless it already ends in one, so an empty text names the root), ending in
+// `extension` (empty: OutputExtension()).
 std::string DestinationCandidate(const std::string& sourceFullPath, const std::string& caption,
                                  bool sameFolder, const std::string& outputFolder,
-                                 std::string_view delimiters = HostDelimiters);
+                                 std::string_view delimiters = HostDelimiters,
+                                 const std::string& extension = {});
 
 } // namespace quenbrook

@@ -1,6 +1,9 @@
 #include "AudioEngine.h"
 
 #include "DecodingStream.h"
+#include "EncoderProcess.h"
+#include "FileEncoders.h"
+#include "MonoEncoder.h"
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
 #include "OverlaySoundFont.h"
@@ -106,7 +109,7 @@ bool AudioEngine::EnsureSynth()
         return true;
     if (synthError_.empty()) {
         try {
-            synth_ = std::make_unique<SoundFontSynth>(settings_.soundFontPath, DecodingStream::SampleRate,
+            synth_ = std::make_unique<SoundFontSynth>(settings_.soundFontPath, settings_.StreamRate(),
                                                       settings_.renderThreads);
             return true;
         } catch (const std::exception& error) {
@@ -119,7 +122,7 @@ bool AudioEngine::EnsureSynth()
 
 Playback AudioEngine::SettingsPlayback() const
 {
-    return Playback{settings_.loops, settings_.fadeSeconds, settings_.keepSilence};
+    return Playback{settings_.loops, settings_.fadeSeconds, settings_.keepSilence, settings_.gameLoop};
 }
 
 SongConversion* AudioEngine::FindSong(StreamHandle stream)
@@ -149,7 +152,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         return 0;
     try {
         auto [song, silenceLimitFrames, contentHash] =
-            PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
+            PrepareSong(source, SettingsPlayback(), settings_.StreamRate());
         ChooseOverlays(source, song);
         result_.warnings = song.warnings;
         const StreamHandle handle = nextHandle_++;
@@ -157,26 +160,34 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
             nextHandle_ = 1;
         std::optional<SongConversion::PendingTag> tag;
         if (settings_.writeTags || settings_.writeLrc) {
-            tag = SongConversion::PendingTag{CollectSongTags(song.texts, source, DecodingStream::SampleRate),
+            tag = SongConversion::PendingTag{CollectSongTags(song.texts, source, settings_.StreamRate()),
                                              {},
                                              {},
                                              source,
                                              std::move(contentHash)};
             AddRmidInfo(tag->tags, song.rmidInfo);
+            if (song.markedLoop)
+                tag->tags.loop = LoopRegion{song.markedLoop->start, song.markedLoop->length};
             tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
         }
+        std::optional<LoopRegion> loop;
+        if (song.markedLoop)
+            loop = LoopRegion{song.markedLoop->start, song.markedLoop->length};
         Leveling leveling;
         leveling.deliverBesideRendering = request.encodeBesideRendering;
+        leveling.exactGainOnly = settings_.output.format != OutputFormat::Mp3;
         if (request.gainDb)
             leveling.gainDb = request.gainDb;
         else
             leveling.targetLufs = settings_.loudnessTarget;
         auto decoding =
-            std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter, leveling);
+            std::make_unique<DecodingStream>(std::move(song), *synth_, settings_.limiter, leveling,
+                                             StreamShape{settings_.StreamRate(), settings_.mono});
         decoding->silenceLimitFrames = silenceLimitFrames;
         SongConversion& conversion = songs_[handle];
         conversion.stream = std::move(decoding);
         conversion.tag = std::move(tag);
+        conversion.loop = loop;
         return handle;
     } catch (const std::exception& error) {
         result_.error = error.what();
@@ -194,7 +205,7 @@ void AudioEngine::ChooseOverlays(const std::string& source, MidiSong& song)
         const auto path = sidecars_->Find(source);
         if (path && !SameFile(*path, settings_.soundFontPath)) {
             try {
-                overlays.push_back(sidecars_->Load(*path, DecodingStream::SampleRate));
+                overlays.push_back(sidecars_->Load(*path, settings_.StreamRate()));
             } catch (const std::exception& error) {
                 throw std::runtime_error(std::string(error.what()) + " (--no-sidecar ignores it)");
             }
@@ -203,7 +214,7 @@ void AudioEngine::ChooseOverlays(const std::string& source, MidiSong& song)
     if (settings_.embeddedSoundFonts && !song.embeddedSoundFont.empty()) {
         try {
             overlays.push_back(
-                OverlaySoundFont::FromMemory(std::move(song.embeddedSoundFont), DecodingStream::SampleRate));
+                OverlaySoundFont::FromMemory(std::move(song.embeddedSoundFont), settings_.StreamRate()));
         } catch (const std::exception& error) {
             throw std::runtime_error(std::string(error.what()) + " (--no-embedded ignores it)");
         }
@@ -228,7 +239,7 @@ std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
         return std::nullopt;
     try {
         auto [song, silenceLimitFrames, contentHash] =
-            PrepareSong(source, SettingsPlayback(), DecodingStream::SampleRate);
+            PrepareSong(source, SettingsPlayback(), settings_.StreamRate());
         ChooseOverlays(source, song);
         // The song's own SoundFonts are let go on every way out, as after a stream.
         struct OverlayRelease
@@ -240,7 +251,8 @@ std::optional<SongLevel> AudioEngine::MeasureFile(const std::string& source,
                 synth.SetOverlays({});
             }
         } release{*synth_};
-        DecodingStream stream(std::move(song), *synth_, settings_.limiter, Leveling{{}, {}, true});
+        DecodingStream stream(std::move(song), *synth_, settings_.limiter, Leveling{{}, {}, true},
+                              StreamShape{settings_.StreamRate(), settings_.mono});
         stream.silenceLimitFrames = silenceLimitFrames;
         while (stream.IsActive()) {
             stream.Read(nullptr, 4096 * DecodingStream::BytesPerFrame);
@@ -283,10 +295,12 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     if (encoder.destinationFd >= 0 && fstat(encoder.destinationFd, &claimed) == 0)
         claim = ClaimIdentity{claimed.st_dev, claimed.st_ino};
     song->output = SongConversion::Output{std::move(output), claim};
+    const bool mp3 = settings_.output.format == OutputFormat::Mp3;
     std::vector<std::string> arguments = encoder.options;
     arguments.push_back("-");
     arguments.push_back(EncoderProcess::OutputPath);
-    auto process = StartEncoder(arguments, fd, result_.error);
+    auto process = mp3 ? StartEncoder(arguments, fd, result_.error)
+                       : StartFileEncoder(fd, encoder.destination, song->loop, result_.error);
     if (!process)
         return false;
     decoding->encoder = std::move(process);
@@ -305,7 +319,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
         if (decoding->Position() == 0) {
             try {
                 decoding->loudness =
-                    std::make_unique<LoudnessMeter>(DecodingStream::SampleRate, DecodingStream::Channels);
+                    std::make_unique<LoudnessMeter>(settings_.StreamRate(), DecodingStream::Channels);
             } catch (const std::exception& error) {
                 result_.warnings.push_back(std::string("the MP3 has no ReplayGain: ") + error.what());
             }
@@ -314,12 +328,18 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     FinishingTarget target;
     target.fd = fd;
     target.name = encoder.destination;
-    target.sampleRate = DecodingStream::SampleRate;
+    target.sampleRate = settings_.StreamRate();
+    target.format = settings_.output.format;
     target.measureAlways = decoding->loudness != nullptr;
-    target.willMeasure = target.measureAlways || decoding->Leveled();
-    target.startEncoder = [this, arguments, fd](std::string& error) {
-        return StartEncoder(arguments, fd, error);
-    };
+    target.willMeasure = !settings_.output.Lossless() && (target.measureAlways || decoding->Leveled());
+    if (mp3)
+        target.startEncoder = [this, arguments, fd](std::string& error) {
+            return StartEncoder(arguments, fd, error);
+        };
+    else
+        target.startEncoder = [this, fd, name = encoder.destination, loop = song->loop](std::string& error) {
+            return StartFileEncoder(fd, name, loop, error);
+        };
     song->finisher =
         std::make_unique<SongFinisher>(*decoding, decoding->encoder, decoding->loudness, std::move(target));
     return true;
@@ -347,8 +367,9 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
         // keeps turning: progress, a cancel and a time limit are heard until the file is final.
         finisher->Step();
         if (finisher->Phase() == LevelPhase::Tagging)
-            FindSong(stream)->TagAndPublish(
-                TagChoices{settings_.writeTags, settings_.writeLrc, settings_.deferTags}, result_);
+            FindSong(stream)->TagAndPublish(TagChoices{settings_.writeTags, settings_.writeLrc,
+                                                       settings_.deferTags, settings_.output.format},
+                                            result_);
         return 0;
     }
     if (finisher != nullptr && !decoding->IsActive()) {
@@ -413,22 +434,22 @@ std::int64_t AudioEngine::ChannelGetPosition(StreamHandle stream)
         return -1;
     const SongFinisher* finisher = FindFinisher(stream);
     if (finisher == nullptr)
-        return decoding->Position();
+        return Nominal(decoding->Position());
     const std::int64_t length = decoding->Length();
     if (finisher->Phase() == LevelPhase::Final)
-        return length;
+        return Nominal(length);
     const double share = finisher->WillMeasure() ? FinishingShare : 0.0;
     double done = (1.0 - share) * static_cast<double>(decoding->Position());
     if (finisher->Phase() != LevelPhase::Delivering)
         done = (1.0 - share) * static_cast<double>(length) + share * length * finisher->Progress();
     const std::int64_t frame = DecodingStream::BytesPerFrame;
-    return std::min(length - frame, static_cast<std::int64_t>(done) / frame * frame);
+    return Nominal(std::min(length - frame, static_cast<std::int64_t>(done) / frame * frame));
 }
 
 std::int64_t AudioEngine::ChannelGetLength(StreamHandle stream)
 {
     DecodingStream* decoding = Find(stream);
-    return decoding == nullptr ? -1 : decoding->Length();
+    return decoding == nullptr ? -1 : Nominal(decoding->Length());
 }
 
 bool AudioEngine::StreamFree(StreamHandle stream) noexcept
@@ -449,7 +470,8 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
             if (result_.error.empty() && finisher != nullptr)
                 result_.error = finisher->Error();
         }
-        if (finisher != nullptr)
+        // An encoder in this process spent the caller's own thread time, which the caller counts already.
+        if (finisher != nullptr && settings_.output.format == OutputFormat::Mp3)
             result_.encoderCpuSeconds = finisher->EncoderCpuSeconds() + decoding.encoder->CpuSeconds();
         if (finished && decoding.loudness)
             result_.loudness = decoding.loudness->Result();
@@ -491,18 +513,45 @@ SongFinisher* AudioEngine::FindFinisher(StreamHandle stream)
     return song == nullptr ? nullptr : song->finisher.get();
 }
 
-std::unique_ptr<EncoderProcess> AudioEngine::StartEncoder(const std::vector<std::string>& arguments,
-                                                          int destinationFd, std::string& error)
+std::unique_ptr<OutputEncoder> AudioEngine::StartFileEncoder(int destinationFd, const std::string& name,
+                                                             const std::optional<LoopRegion>& loop,
+                                                             std::string& error) const
+{
+    try {
+        auto encoder = CreateFileEncoder(settings_.output, destinationFd, name, settings_.StreamRate(),
+                                         settings_.mono ? 1 : DecodingStream::Channels, loop);
+        if (settings_.mono)
+            return std::make_unique<MonoEncoder>(std::move(encoder));
+        return encoder;
+    } catch (const std::exception& failure) {
+        error = failure.what();
+        return nullptr;
+    }
+}
+
+std::unique_ptr<OutputEncoder> AudioEngine::StartEncoder(const std::vector<std::string>& arguments,
+                                                         int destinationFd, std::string& error)
 {
     auto process = std::make_unique<EncoderProcess>();
-    const auto header = StreamingWavHeader(DecodingStream::SampleRate, DecodingStream::Channels);
+    const auto header = StreamingWavHeader(static_cast<std::uint32_t>(settings_.StreamRate()),
+                                           settings_.mono ? 1 : DecodingStream::Channels);
     if (!process->Start(settings_.encoderPath, arguments, settings_.encoderStallTimeoutMs, destinationFd) ||
         !process->Offer(header.data(), header.size())) {
         error = process->Error();
         result_.encoderDiedOfSignal = process->DiedOfSignal();
         return nullptr;
     }
+    if (settings_.mono)
+        return std::make_unique<MonoEncoder>(std::move(process));
     return process;
+}
+
+std::int64_t AudioEngine::Nominal(std::int64_t bytes) const
+{
+    const std::int64_t rate = settings_.StreamRate();
+    if (bytes < 0 || rate == AudioFormat::SampleRate)
+        return bytes;
+    return bytes / AudioFormat::BytesPerFrame * AudioFormat::SampleRate / rate * AudioFormat::BytesPerFrame;
 }
 
 } // namespace quenbrook

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AudioFormat.h"
 #include "ConversionEngine.h"
 #include "DecodedPeaks.h"
 #include "LevelPhase.h"
 #include "LoudnessMeter.h"
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
+#include "OutputFormat.h"
 #include "ReplayGain.h"
 #include "SongConversion.h"
 #include "SongPreparation.h"
@@ -30,8 +32,19 @@ class SongFinisher;
 
 struct AudioEngineSettings
 {
-    std::string soundFontPath;         // the instrument bank every stream is rendered with
-    std::string encoderPath = "lame";  // a bare name is looked up on PATH
+    std::string soundFontPath;        // the instrument bank every stream is rendered with
+    std::string encoderPath = "lame"; // a bare name is looked up on PATH
+    // What each song becomes: an MP3 by lame (its options come with each EncoderInvocation), or another
+    // format written in this process.
+    OutputSettings output;
+    // The synthesizer renders at this rate (nothing is resampled afterwards); Opus always at 48000, its own.
+    int sampleRate = AudioFormat::SampleRate;
+    static constexpr int LowestSampleRate = 8000;
+    static constexpr int HighestSampleRate = 96000;
+    // One channel: the synthesizer's two mixed, leveled as a mono file is heard (on both speakers).
+    bool mono = false;
+    // The rate songs are rendered and written at.
+    int StreamRate() const { return output.format == OutputFormat::Opus ? 48000 : sampleRate; }
     int encoderStallTimeoutMs = 30000; // an encoder that takes no data for this long is given up on
     bool limiter = true;               // keep peaks below -1 dBFS
     // FluidSynth threads per song. More than 1 is for measurements only: FluidSynth 2.3.1's parallel
@@ -47,6 +60,9 @@ struct AudioEngineSettings
     // pass. 0 plays the file as written.
     int loops = 0;
     double fadeSeconds = 8;
+    // For a game engine instead: the loop once more after its first pass, that pass marked by LOOPSTART and
+    // LOOPLENGTH (in frames) in the tags (and a WAV's smpl chunk); see LayOutGameLoop.
+    bool gameLoop = false;
     static constexpr int MostLoops = 100;
     static constexpr double LongestFade = 600;
     bool embeddedSoundFonts = true; // an RMID's own SoundFont, over the main one
@@ -115,8 +131,13 @@ class AudioEngine final : public ConversionEngine
     bool EnsureSynth();
     void ChooseOverlays(const std::string& source, MidiSong& song);
     SongFinisher* FindFinisher(StreamHandle stream);
-    std::unique_ptr<EncoderProcess> StartEncoder(const std::vector<std::string>& arguments, int destinationFd,
-                                                 std::string& error);
+    std::unique_ptr<OutputEncoder> StartEncoder(const std::vector<std::string>& arguments, int destinationFd,
+                                                std::string& error);
+    // Stream bytes at the stream's rate as bytes of AudioFormat's, which callers count time in.
+    std::int64_t Nominal(std::int64_t bytes) const;
+    std::unique_ptr<OutputEncoder> StartFileEncoder(int destinationFd, const std::string& name,
+                                                    const std::optional<LoopRegion>& loop,
+                                                    std::string& error) const;
 
     AudioEngineSettings settings_;
     bool started_ = false;

@@ -55,6 +55,8 @@ class ConversionEngine
     virtual std::int64_t ChannelGetData(StreamHandle stream, void* buffer, std::int64_t length) = 0;
     // False once the encoder attached to the stream has stopped (or none was ever started).
     virtual bool EncodeIsActive(StreamHandle stream) = 0;
+    // In bytes of AudioFormat's audio (44.1 kHz, stereo, 16-bit) whatever rate the song is rendered at, so
+    // that every caller turns them into time alike.
     virtual std::int64_t ChannelGetPosition(StreamHandle stream) = 0;
     virtual std::int64_t ChannelGetLength(StreamHandle stream) = 0;
     // Releases the stream; closes the encoder's input and waits for it to finish. Returns false when the

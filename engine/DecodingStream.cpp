@@ -36,12 +36,12 @@ void DecodingStream::RequireSpoolRoom(std::int64_t frames) const
         return;
     char target[32];
     std::snprintf(target, sizeof target, "%g", *targetLufs_);
-    throw std::runtime_error("the song would last up to " + DurationText(frames, SampleRate) +
+    throw std::runtime_error("the song would last up to " + DurationText(frames, rate_) +
                              "; to bring it to " + target +
                              " LUFS its audio is kept whole until its level is "
                              "known, and that is allowed up to " +
-                             DurationText(AudioSpool::MostBytes / AudioSpool::BytesPerFrame, SampleRate) +
-                             " (" + std::to_string(AudioSpool::MostBytes >> 20) +
+                             DurationText(AudioSpool::MostBytes / AudioSpool::BytesPerFrame, rate_) + " (" +
+                             std::to_string(AudioSpool::MostBytes >> 20) +
                              " MiB of temporary space); convert it without loudness levelling "
                              "(--loudness off), or with fewer loops");
 }
@@ -70,9 +70,12 @@ FrameRange StreamLengthRange(const MidiSong& song, std::int64_t silenceLimitFram
                       song.endSample + DecodingStream::TailCapFrames};
 }
 
-DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling)
-    : song_(std::move(song)), synth_(synth), targetLufs_(leveling.targetLufs),
-      deliverBeside_(leveling.deliverBesideRendering)
+DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling,
+                               StreamShape shape)
+    : song_(std::move(song)), synth_(synth), rate_(shape.sampleRate), mono_(shape.mono),
+      tailCapFrames_(AtRate(TailCapFrames)), quietFramesToEnd_(AtRate(QuietFramesToEnd)),
+      restFrames_(AtRate(RestFrames)), capFadeFrames_(AtRate(CapFadeFrames)),
+      targetLufs_(leveling.targetLufs), deliverBeside_(leveling.deliverBesideRendering)
 {
     synth_.Reset(song_.ports * 16);
     const auto lastNoteOn = std::find_if(song_.events.rbegin(), song_.events.rend(), IsNoteOn);
@@ -83,16 +86,16 @@ DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit,
     if (FixedEnd(song_))
         endFrame_ = song_.fadeOut->end;
     if (limit)
-        limiter_.emplace(SampleRate, LimiterCeiling);
+        limiter_.emplace(rate_, LimiterCeiling);
     if (targetLufs_ || leveling.measureOnly) {
         rendering_ = true;
         if (!leveling.measureOnly) {
             RequireSpoolRoom(TotalFrames() + LookAhead());
             spool_ = std::make_unique<AudioSpool>();
-            if (song_.endSample / 2 >= MinProvisionalFrames)
+            if (!leveling.exactGainOnly && song_.endSample / 2 >= AtRate(MinProvisionalFrames))
                 provisionalStart_ = song_.endSample / 2;
         }
-        renderLoudness_ = std::make_unique<LoudnessMeter>(SampleRate, Channels);
+        renderLoudness_ = std::make_unique<LoudnessMeter>(rate_, Channels);
         truePeak_ = std::make_unique<TruePeakMeter>();
         return;
     }
@@ -293,7 +296,7 @@ void DecodingStream::DeliverAgain(double lowerDb)
     outputFrame_ = 0;
     ditherState_ = DitherSeed;
     if (limiter_)
-        limiter_.emplace(SampleRate, LimiterCeiling);
+        limiter_.emplace(rate_, LimiterCeiling);
     StartDelivery();
 }
 
@@ -372,7 +375,14 @@ void DecodingStream::RenderInput(float* interleaved, std::int64_t frames)
         rendered += count;
         inputFrame_ += count;
     }
+    // The end is found on the synthesizer's two channels, so that a song lasts as long in mono as in stereo.
     WatchTail(interleaved, first, frames);
+    if (mono_) {
+        for (std::int64_t i = 0; i < frames; ++i) {
+            const float mixed = 0.5f * (interleaved[2 * i] + interleaved[2 * i + 1]);
+            interleaved[2 * i] = interleaved[2 * i + 1] = mixed;
+        }
+    }
 }
 
 // After the longest silence allowed, the song goes on at its next Note On: every event still to come moves
@@ -392,8 +402,7 @@ void DecodingStream::SkipSilence()
         events[i].sample -= shift;
     song_.endSample -= shift;
     lastNoteOn_ -= shift;
-    warnings.push_back(
-        SilenceShortened(inputFrame_ - silentRun_, silentRun_ + shift, silentRun_, SampleRate));
+    warnings.push_back(SilenceShortened(inputFrame_ - silentRun_, silentRun_ + shift, silentRun_, rate_));
     silentRun_ = 0;
 }
 
@@ -409,8 +418,8 @@ void DecodingStream::WatchTail(const float* interleaved, std::int64_t firstFrame
             continue;
         quietRun_ = peak < QuietLevel ? quietRun_ + 1 : 0;
         const bool released =
-            frame + 1 >= song_.endSample + QuietFramesToEnd && quietRun_ >= QuietFramesToEnd;
-        if (released || quietRun_ >= RestFrames || frame + 1 >= song_.endSample + TailCapFrames)
+            frame + 1 >= song_.endSample + quietFramesToEnd_ && quietRun_ >= quietFramesToEnd_;
+        if (released || quietRun_ >= restFrames_ || frame + 1 >= song_.endSample + tailCapFrames_)
             endFrame_ = frame + 1;
     }
 }
@@ -418,11 +427,11 @@ void DecodingStream::WatchTail(const float* interleaved, std::int64_t firstFrame
 // A linear fade to zero over the frames before the cap; frames the quiet test ends earlier never get here.
 void DecodingStream::FadeAtCap(float* interleaved, std::int64_t firstFrame, std::int64_t frames) const
 {
-    const std::int64_t capEnd = song_.endSample + TailCapFrames;
-    const std::int64_t fadeStart = capEnd - CapFadeFrames;
+    const std::int64_t capEnd = song_.endSample + tailCapFrames_;
+    const std::int64_t fadeStart = capEnd - capFadeFrames_;
     for (std::int64_t i = std::max<std::int64_t>(0, fadeStart - firstFrame); i < frames; ++i) {
         const std::int64_t left = capEnd - (firstFrame + i) - 1; // 0 at the last frame
-        const float gain = static_cast<float>(std::max<std::int64_t>(left, 0)) / CapFadeFrames;
+        const float gain = static_cast<float>(std::max<std::int64_t>(left, 0)) / capFadeFrames_;
         interleaved[2 * i] *= gain;
         interleaved[2 * i + 1] *= gain;
     }
@@ -448,6 +457,10 @@ void DecodingStream::ToPcm16(const float* interleaved, std::int64_t frames, std:
         const float scaled = x * 32768.0f + dither;
         out[i] = static_cast<std::int16_t>(std::clamp(std::lrint(scaled), -32768L, 32767L));
     }
+    // Mono stays the same signal on both channels, its left one's dither included.
+    if (mono_)
+        for (std::int64_t i = 0; i < frames; ++i)
+            out[2 * i + 1] = out[2 * i];
 }
 
 } // namespace quenbrook

@@ -2,9 +2,9 @@
 
 #include "AudioFormat.h"
 #include "AudioSpool.h"
-#include "EncoderProcess.h"
 #include "LoudnessMeter.h"
 #include "MidiFile.h"
+#include "OutputEncoder.h"
 #include "PeakLimiter.h"
 #include "SilenceLimits.h"
 #include "SongFinisher.h"
@@ -39,6 +39,17 @@ struct Leveling
     // encoder works beside the synthesizer; else it is delivered once rendered. The file is the same either
     // way: the choice is only where the time goes.
     bool deliverBesideRendering = true;
+    // Delivered once, at the song's exact gain, never a provisional one: for files whose level cannot be
+    // moved after encoding.
+    bool exactGainOnly = false;
+};
+
+// The rate a stream renders at and whether its two channels carry one mixed signal (mono: both the same, so
+// that its level is measured as a mono file is heard, on both speakers, and an encoder may keep either).
+struct StreamShape
+{
+    int sampleRate = AudioFormat::SampleRate;
+    bool mono = false;
 };
 
 // The rendered audio of one song as 16-bit stereo PCM, pulled block by block. Events reach the synthesizer
@@ -76,7 +87,10 @@ class DecodingStream final : public RenderedSong
     // provisional one, and waiting costs little.
     static constexpr std::int64_t MinProvisionalFrames = 5LL * SampleRate;
 
-    DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling = {});
+    // The constants above are at AudioFormat's rate; a stream at another `shape.sampleRate` scales them.
+    DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit, const Leveling& leveling = {},
+                   StreamShape shape = {});
+    int Rate() const { return rate_; }
 
     bool IsActive() const override { return rendering_ || !endFrame_ || outputFrame_ < *endFrame_; }
     // Decodes up to `bytes` bytes (whole frames) into `buffer`; returns the bytes decoded. While a song
@@ -122,8 +136,8 @@ class DecodingStream final : public RenderedSong
     bool Leveled() const { return targetLufs_.has_value() || amplify_; }
     double RenderTruePeak() const { return truePeak_ ? truePeak_->Peak() : 0.0; }
 
-    // The encoder fed with every block read from now on, after a WAV header.
-    std::unique_ptr<EncoderProcess> encoder;
+    // The encoder fed with every block read from now on (lame after a WAV header).
+    std::unique_ptr<OutputEncoder> encoder;
     int destinationFd = -1; // that file open, when the caller handed it over (not owned)
     std::string error;      // why the stream could not go on (its spool failed); empty while it can
     // When set, measures every frame delivered.
@@ -135,7 +149,8 @@ class DecodingStream final : public RenderedSong
     std::vector<std::string> warnings;
 
   private:
-    std::int64_t TotalFrames() const { return endFrame_ ? *endFrame_ : song_.endSample + TailCapFrames; }
+    std::int64_t TotalFrames() const { return endFrame_ ? *endFrame_ : song_.endSample + tailCapFrames_; }
+    std::int64_t AtRate(std::int64_t frames) const { return frames * rate_ / SampleRate; }
     std::int64_t LookAhead() const;
     void RenderToSpool(std::int64_t frames);
     void RequireSpoolRoom(std::int64_t frames) const;
@@ -152,6 +167,12 @@ class DecodingStream final : public RenderedSong
 
     MidiSong song_;
     SoundFontSynth& synth_;
+    int rate_ = SampleRate;
+    bool mono_ = false;
+    std::int64_t tailCapFrames_ = TailCapFrames;
+    std::int64_t quietFramesToEnd_ = QuietFramesToEnd;
+    std::int64_t restFrames_ = RestFrames;
+    std::int64_t capFadeFrames_ = CapFadeFrames;
     std::optional<PeakLimiter> limiter_;
     std::size_t nextEvent_ = 0;
     std::int64_t inputFrame_ = 0;  // frames rendered by the synthesizer

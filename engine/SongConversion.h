@@ -3,6 +3,7 @@
 #include "DecodingStream.h"
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
+#include "OutputFormat.h"
 #include "SongFinisher.h"
 #include "SongResult.h"
 #include "SongTags.h"
@@ -18,7 +19,8 @@ struct TagChoices
 {
     bool writeTags = true;  // the ID3 tag
     bool writeLrc = false;  // the timed lyrics as a .lrc beside the MP3
-    bool deferTags = false; // kept in the song's result instead of written, for values known later
+    bool deferTags = false; // kept in the song's result instead of written, for values known later (MP3s)
+    OutputFormat format = OutputFormat::Mp3; // the tag's form follows the file's
 };
 
 // One song on its way from the synthesizer to a finished file, and everything that belongs to it alone: its
@@ -44,6 +46,7 @@ struct SongConversion
     // Members are destroyed bottom-up: the finisher (which refers to the stream and its encoder) first, the
     // unpublished file before the stream whose encoder wrote it.
     std::unique_ptr<DecodingStream> stream;
+    std::optional<LoopRegion> loop; // laid out for a game engine
     std::optional<PendingTag> tag;
     std::optional<Output> output;
     std::unique_ptr<SongFinisher> finisher; // once an encoder is attached

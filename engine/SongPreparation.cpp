@@ -35,6 +35,10 @@ PlayableSong PrepareSong(const std::string& source, const Playback& playback, in
     // A valid file may hold nothing to play; it converts, but nobody should find a silent MP3 unexplained.
     if (std::none_of(song.events.begin(), song.events.end(), SoundsANote))
         song.warnings.push_back("the song has no notes; the MP3 is silent");
+    if (playback.gameLoop && LayOutGameLoop(song)) {
+        // The loop's points are frames of the song as written: no silence may move them.
+        return playable;
+    }
     const bool looped = PlayLoops(song, playback.loops, std::llround(playback.fadeSeconds * sampleRate));
     const std::int64_t laidOutEnd = song.endSample;
     const std::size_t warningsBefore = song.warnings.size();

@@ -13,6 +13,7 @@ struct Playback
     int loops = 0;            // extra passes of a game song's loop
     double fadeSeconds = 8;   // the fade into the pass after the last
     bool keepSilence = false; // keep silences of over a minute inside the song
+    bool gameLoop = false;    // the loop laid out for a game engine to repeat, its points in the tags
 };
 
 // A song as it will be heard: read from its file, its loops laid out and its silences limited (the

@@ -540,6 +540,12 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"NulWithoutList", {"-0", "a.mid"}, 2, "--files-from"},
         Usage{"TooManyLoops", {"--loops", "101", "a.mid"}, 2, "--loops"},
         Usage{"FadeNotSeconds", {"--fade", "-1", "a.mid"}, 2, "--fade"},
+        Usage{"UnknownFormat", {"--format", "aac", "a.mid"}, 2, "aac"},
+        Usage{"OptionOfAnotherFormat", {"--format", "ogg", "--vbr", "2", "a.mid"}, 2, "--vbr"},
+        Usage{"FloatFlac", {"--format", "flac", "--samples", "float", "a.mid"}, 2, "FLAC"},
+        Usage{"RateMp3CannotHave", {"--rate", "96000", "a.mid"}, 2, "96000"},
+        Usage{"OpusAtAnotherRate", {"--format", "opus", "--rate", "44100", "a.mid"}, 2, "48000"},
+        Usage{"GameLoopWithLoops", {"--game-loop", "--loops", "2", "a.mid"}, 2, "--game-loop"},
         Usage{"UnreadableList", {"--files-from", "/nonexistent/list"}, 2, "/nonexistent/list"},
         // Messages that say what is true.
         Usage{"OutputIsAFile",

@@ -48,8 +48,8 @@ void RecordProgress(std::int64_t position, std::int64_t size, bool& cancel)
 } // namespace
 
 BatchRunner::BatchRunner(BatchOptions options)
-    : options_(std::move(options)),
-      destinations_(options_.outputFolder, options_.engine.writeTags, options_.skipExisting)
+    : options_(std::move(options)), destinations_(options_.outputFolder, options_.engine.writeTags,
+                                                  options_.skipExisting, options_.engine.output.format)
 {
 }
 

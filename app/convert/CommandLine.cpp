@@ -66,6 +66,40 @@ std::optional<double> LoudnessTarget(const std::string& text)
     return value;
 }
 
+// A number with decimals (a point, whatever the locale) from `low` to `high`.
+double Number(const std::string& option, const std::string& text, double low, double high)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high))
+        throw UsageError(
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1 needs a number from %2 to %3, not \"%4\""),
+                     {option, std::to_string(int(low)), std::to_string(int(high)), text}));
+    return value;
+}
+
+OutputFormat FormatNamed(const std::string& text)
+{
+    const auto format = ParseOutputFormat(text);
+    if (!format)
+        throw UsageError(UserText(
+            QT_TRANSLATE_NOOP("quenbrook-convert", "--format takes mp3, ogg, opus, flac or wav, not \"%1\""),
+            {text}));
+    return *format;
+}
+
+SampleStorage SamplesNamed(const std::string& text)
+{
+    if (text == "16")
+        return SampleStorage::Int16;
+    if (text == "24")
+        return SampleStorage::Int24;
+    if (text == "float")
+        return SampleStorage::Float32;
+    throw UsageError(UserText(
+        QT_TRANSLATE_NOOP("quenbrook-convert", "--samples takes 16, 24 or float, not \"%1\""), {text}));
+}
+
 struct Option
 {
     char shortName; // 0: none
@@ -117,6 +151,26 @@ const std::vector<Option>& Options()
                                            {v}));
              c.encoderOptions = {"-b", std::to_string(kbps)};
          }},
+        {0, "format", true, [](CommandLine& c, const std::string& v) { c.output.format = FormatNamed(v); }},
+        {0, "vorbis-quality", true,
+         [](CommandLine& c, const std::string& v) {
+             c.output.vorbisQuality = Number("--vorbis-quality", v, -1, 10);
+         }},
+        {0, "opus-bitrate", true,
+         [](CommandLine& c, const std::string& v) {
+             c.output.opusBitrateKbps = WholeNumber("--opus-bitrate", v, 24, 510);
+         }},
+        {0, "flac-level", true,
+         [](CommandLine& c, const std::string& v) {
+             c.output.flacCompression = WholeNumber("--flac-level", v, 0, 8);
+         }},
+        {0, "rate", true,
+         [](CommandLine& c, const std::string& v) { c.sampleRate = WholeNumber("--rate", v, 8000, 96000); }},
+        {0, "mono", false, [](CommandLine& c, const std::string&) { c.mono = true; }},
+        {0, "samples", true,
+         [](CommandLine& c, const std::string& v) {
+             c.output.flacSamples = c.output.wavSamples = SamplesNamed(v);
+         }},
         // Long runs: resume, a report per file, shards, a time limit per song.
         {0, "skip-existing", false, [](CommandLine& c, const std::string&) { c.skipExisting = true; }},
         {0, "report", true,
@@ -134,6 +188,7 @@ const std::vector<Option>& Options()
          [](CommandLine& c, const std::string& v) { c.loops = WholeNumber("--loops", v, 0, 100); }},
         {0, "fade", true,
          [](CommandLine& c, const std::string& v) { c.fadeSeconds = SecondsUpTo("--fade", v, 600); }},
+        {0, "game-loop", false, [](CommandLine& c, const std::string&) { c.gameLoop = true; }},
         {0, "lrc", false, [](CommandLine& c, const std::string&) { c.writeLrc = true; }},
         {0, "no-embedded", false, [](CommandLine& c, const std::string&) { c.embeddedSoundFonts = false; }},
         {0, "no-sidecar", false, [](CommandLine& c, const std::string&) { c.sidecarSoundFonts = false; }},
@@ -160,6 +215,51 @@ const Option* FindShort(char name)
         if (option.shortName != 0 && option.shortName == name)
             return &option;
     return nullptr;
+}
+
+// An option of one format given with another is a mistake the user should hear about, not a setting that
+// silently does nothing.
+void CheckFormatOptions(CommandLine& line)
+{
+    const OutputFormat format = line.output.format;
+    const auto given = [&](std::string_view name) {
+        return std::find(line.given.begin(), line.given.end(), name) != line.given.end();
+    };
+    const struct
+    {
+        std::string_view option;
+        bool fits;
+    } choices[] = {
+        {"vbr", format == OutputFormat::Mp3},
+        {"bitrate", format == OutputFormat::Mp3},
+        {"vorbis-quality", format == OutputFormat::Ogg},
+        {"opus-bitrate", format == OutputFormat::Opus},
+        {"flac-level", format == OutputFormat::Flac},
+        {"samples", format == OutputFormat::Flac || format == OutputFormat::Wav},
+    };
+    for (const auto& choice : choices)
+        if (given(choice.option) && !choice.fits)
+            throw UsageError(
+                UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "--%1 does not apply to --format %2"),
+                         {std::string(choice.option), FormatOptionName(format)}));
+    if (line.gameLoop && (given("loops") || given("fade")))
+        throw UsageError(UserText(QT_TRANSLATE_NOOP(
+            "quenbrook-convert", "--game-loop leaves the repeating to the game: give no --loops or --fade")));
+    // MP3 knows nine rates; lame would resample any other, and a song is never resampled after rendering.
+    constexpr std::array<int, 9> Mp3Rates{8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000};
+    if (format == OutputFormat::Mp3 &&
+        std::find(Mp3Rates.begin(), Mp3Rates.end(), line.sampleRate) == Mp3Rates.end())
+        throw UsageError(
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
+                                       "an MP3 has 8000, 11025, 12000, 16000, 22050, 24000, 32000, "
+                                       "44100 or 48000 samples a second, not %1"),
+                     {std::to_string(line.sampleRate)}));
+    if (format == OutputFormat::Opus && given("rate") && line.sampleRate != 48000)
+        throw UsageError(UserText(
+            QT_TRANSLATE_NOOP("quenbrook-convert", "Opus is always made at 48000 samples a second")));
+    if (format == OutputFormat::Flac && line.output.flacSamples == SampleStorage::Float32)
+        throw UsageError(
+            UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "FLAC holds 16 or 24 bits, not float")));
 }
 
 } // namespace
@@ -224,6 +324,7 @@ CommandLine ParseCommandLine(int argc, char** argv)
             }
         }
     }
+    CheckFormatOptions(line);
     return line;
 }
 
@@ -232,17 +333,30 @@ std::string HelpText()
     // One text a section, so that a translation can wrap each its own way; the options stay as they are.
     const char* const sections[] = {
         QT_TRANSLATE_NOOP("quenbrook-convert", R"(Usage: quenbrook-convert [options] FILE|FOLDER...)"),
-        QT_TRANSLATE_NOOP("quenbrook-convert",
-                          R"(Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files.)"),
+        QT_TRANSLATE_NOOP(
+            "quenbrook-convert",
+            R"(Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files, or Ogg Vorbis, Opus, FLAC or WAV files.)"),
         QT_TRANSLATE_NOOP("quenbrook-convert", R"(Options:
   -o, --output-dir <dir>  Write every MP3 into <dir> (default: beside each source). A folder named
                           as input has its tree of subfolders recreated under <dir>.
   -j, --jobs <n>          Convert <n> files at a time (default: the number of cores).
   --soundfont <file>      Render with the SoundFont <file> (default: midi.sf2 beside this program,
                           else the system's General MIDI SoundFont).
-  --vbr <n>               Variable bit rate of quality <n>, 0 (best) to 9 (smallest); default 5.
-  --bitrate <kbps>        Constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
+  --vbr <n>               MP3: variable bit rate of quality <n>, 0 (best) to 9 (smallest); default 5.
+  --bitrate <kbps>        MP3: constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
                           224, 256 or 320 kbit/s.
+  --format <f>            What each song becomes: mp3 (default), ogg (Ogg Vorbis), opus, flac or wav.
+                          The file's name ends in .mp3, .ogg, .opus, .flac or .wav.
+  --vorbis-quality <q>    Ogg Vorbis quality, -1 (smallest) to 10 (best), as oggenc -q; default 5.
+  --opus-bitrate <kbps>   Opus bit rate, 24 to 510 kbit/s (variable around it); default 128.
+  --flac-level <n>        FLAC compression, 0 (fastest) to 8 (smallest); default 5.
+  --rate <Hz>             Render at this sample rate (default 44100; the file has the same, no
+                          resampling): 8000 to 96000, for MP3 one of 8000, 11025, 12000, 16000,
+                          22050, 24000, 32000, 44100, 48000. Opus is always 48000.
+  --mono                  One channel: the synthesizer's two mixed, at the loudness a mono file is
+                          heard with on both speakers.
+  --samples 16|24|float   Sample format of FLAC (16 or 24 bits) or WAV (also 32-bit float); default
+                          16. The wider forms hold the same 16-bit audio exactly.
   --files-from <file>     Also convert the files and folders listed in <file>, one a line
                           ("-": read the list from standard input). May be given more than once.
   -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
@@ -258,6 +372,11 @@ std::string HelpText()
                           (default 0: as written). Loops are marked by "loopStart"/"loopEnd"
                           markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
   --fade <s>              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
+  --game-loop             For a game engine that repeats the loop itself: the intro, the loop, and
+                          the loop once more, ending where that pass ends; its start and length (in
+                          samples) go into the tags as LOOPSTART and LOOPLENGTH (a WAV also gets a
+                          smpl chunk). The second pass starts with what the loop's end leaves
+                          ringing, so jumping back to LOOPSTART is seamless.
   --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
   --no-embedded           Ignore a SoundFont embedded in an RMID file.
   --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
@@ -295,8 +414,8 @@ when its name ends in .mid, .midi, .kar or .rmi (any case) or its content is MID
 by any spelling, is converted once.)"),
         QT_TRANSLATE_NOOP(
             "quenbrook-convert",
-            R"(Names: each MP3 takes its source's name with .mp3; when that name is taken, (2), (3)... go in front
-of .mp3. Nothing existing is ever overwritten.)"),
+            R"(Names: each file takes its source's name with its format's extension (.mp3); when that name is taken,
+(2), (3)... go in front of the extension. Nothing existing is ever overwritten.)"),
         QT_TRANSLATE_NOOP(
             "quenbrook-convert",
             R"(Output: one line "source -> destination" per converted file on standard output; progress, errors

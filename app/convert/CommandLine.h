@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutputFormat.h"
 #include "ShardSelection.h"
 
 #include <optional>
@@ -32,9 +33,14 @@ struct CommandLine
     std::vector<std::string> filesFrom; // every list given, in order; "-" is standard input
     bool nulSeparated = false;
     std::vector<std::string> encoderOptions{"-V5"};
+    // The file each song becomes (--format) and its format's own choices.
+    OutputSettings output;
+    int sampleRate = 44100; // the synthesizer's rate (Opus: 48000 always)
+    bool mono = false;
     // What the file carries: loops, timed lyrics, the song's own SoundFonts.
     int loops = 0;
     double fadeSeconds = 8;
+    bool gameLoop = false;
     bool writeLrc = false;
     bool embeddedSoundFonts = true;
     bool sidecarSoundFonts = true;

@@ -62,9 +62,9 @@ void Prepare(BatchJob& job, const AudioEngineSettings& engine)
         return;
     try {
         // The song as the engine will play it: its loops laid out and its long silences shortened.
-        const PlayableSong playable =
-            PrepareSong(job.source, Playback{engine.loops, engine.fadeSeconds, engine.keepSilence},
-                        AudioFormat::SampleRate);
+        const PlayableSong playable = PrepareSong(
+            job.source, Playback{engine.loops, engine.fadeSeconds, engine.keepSilence, engine.gameLoop},
+            AudioFormat::SampleRate);
         const FrameRange range = StreamLengthRange(playable.song, playable.silenceLimitFrames);
         job.estimatedBytes = range.longest * AudioFormat::BytesPerFrame;
         job.shortestFrames = range.shortest;
@@ -228,10 +228,14 @@ int main(int argc, char* argv[])
     }
     options.engine.encoderPath = FindEncoder(appPath);
     options.encoderOptions = line.encoderOptions;
+    options.engine.output = line.output;
+    options.engine.sampleRate = line.sampleRate;
+    options.engine.mono = line.mono;
     options.engine.writeTags = line.writeTags;
     options.engine.keepSilence = line.keepSilence;
     options.engine.writeLrc = line.writeLrc;
     options.engine.loops = line.loops;
+    options.engine.gameLoop = line.gameLoop;
     options.engine.fadeSeconds = line.fadeSeconds;
     options.engine.embeddedSoundFonts = line.embeddedSoundFonts;
     options.engine.sidecarSoundFonts = line.sidecarSoundFonts;

@@ -57,7 +57,7 @@ std::string Destinations::PlainName(const BatchJob& job) const
     if (!folder.empty() && folder.back() != '/')
         folder += '/';
     return DestinationCandidate(job.source, ExtractFileName(job.source), outputFolder_.empty(),
-                                folder + job.outputSubfolder);
+                                folder + job.outputSubfolder, HostDelimiters, FormatExtension(format_));
 }
 
 bool Destinations::SkipFinished(BatchJob& job)
@@ -68,6 +68,7 @@ bool Destinations::SkipFinished(BatchJob& job)
     query.plainName = PlainName(job);
     query.source = job.source;
     query.tagged = writeTags_;
+    query.format = format_;
     // lame's Info frame counts whole frames: the length it gives may be off by part of one.
     constexpr std::int64_t Slack = 1152;
     query.shortestFrames = job.shortestFrames - Slack;
@@ -80,10 +81,16 @@ bool Destinations::SkipFinished(BatchJob& job)
     skippedInto_.insert(search.found->path);
     job.destination = search.found->path;
     job.position = job.size = search.found->frames * AudioFormat::BytesPerFrame;
-    job.skippedBecause = writeTags_
-                             ? "already converted: the MP3's tag names this file and its present content"
-                             : "already converted: a whole MP3 of a length this song can have (without "
-                               "tags an MP3 cannot name its source)";
+    if (format_ != OutputFormat::Mp3)
+        job.skippedBecause = writeTags_
+                                 ? "already converted: the file's tags name this file and its present content"
+                                 : "already converted: a whole file of a length this song can have "
+                                   "(without tags a file cannot name its source)";
+    else
+        job.skippedBecause = writeTags_
+                                 ? "already converted: the MP3's tag names this file and its present content"
+                                 : "already converted: a whole MP3 of a length this song can have (without "
+                                   "tags an MP3 cannot name its source)";
     job.state = BatchJob::State::Skipped;
     return true;
 }

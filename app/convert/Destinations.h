@@ -2,6 +2,7 @@
 
 #include "BatchJob.h"
 #include "DestinationClaim.h"
+#include "OutputFormat.h"
 
 #include <deque>
 #include <set>
@@ -18,8 +19,9 @@ class Destinations
   public:
     // With `resume` (--skip-existing) the empty claims a killed run left are taken over, so that the
     // names are those one uninterrupted run gives.
-    Destinations(std::string outputFolder, bool writeTags, bool resume)
-        : outputFolder_(std::move(outputFolder)), writeTags_(writeTags), resume_(resume)
+    Destinations(std::string outputFolder, bool writeTags, bool resume,
+                 OutputFormat format = OutputFormat::Mp3)
+        : outputFolder_(std::move(outputFolder)), writeTags_(writeTags), resume_(resume), format_(format)
     {
     }
 
@@ -46,6 +48,7 @@ class Destinations
     std::string outputFolder_; // empty: beside each source
     bool writeTags_ = true;
     bool resume_ = false;
+    OutputFormat format_ = OutputFormat::Mp3;
     std::vector<ClaimedDestination> unwrittenClaims_;
     std::vector<std::string> createdFolders_; // under the output folder, in the order created
     std::set<std::string> skippedInto_;       // the finished MP3s earlier jobs were found to have

@@ -1,9 +1,11 @@
 #include "ExistingMp3.h"
 
+#include "AudioFormat.h"
 #include "CompletionMark.h"
 #include "FileDescriptor.h"
 #include "FileNaming.h"
 #include "Mp3Frames.h"
+#include "SndfileDecodeSession.h"
 #include "SourceIdentity.h"
 
 #include <algorithm>
@@ -47,7 +49,11 @@ Mp3Frames WalkFrames(int fd)
     }
     const std::int64_t trimmed = info->lameAt ? info->encoderDelay + info->encoderPadding : 0;
     result.whole = true;
-    result.frames = std::max<std::int64_t>(0, frames * first->header.samples - trimmed);
+    // Counted at the stream's rate, as a song's lengths are, whatever rate the MP3 was made at.
+    const std::int64_t own = std::max<std::int64_t>(0, frames * first->header.samples - trimmed);
+    const std::int64_t rate =
+        first->header.sampleRate > 0 ? first->header.sampleRate : AudioFormat::SampleRate;
+    result.frames = (own * AudioFormat::SampleRate + rate / 2) / rate;
     return result;
 }
 
@@ -68,6 +74,32 @@ Mp3Frames ReadMp3Frames(const std::string& path)
     Mp3Frames unreadable;
     unreadable.problem = "cannot be read";
     return unreadable;
+}
+
+Mp3Frames ReadWrittenFrames(const std::string& path)
+{
+    Mp3Frames result;
+    const FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat info
+    {
+    };
+    if (!fd.IsOpen() || fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.problem = "cannot be read";
+        return result;
+    }
+    try {
+        const SndfileDecodeSession session(fd.Get(), path);
+        if (session.Channels() <= 0 || session.SampleRate() <= 0 || session.Expected() == 0) {
+            result.problem = "holds no audio";
+            return result;
+        }
+        const auto frames = static_cast<std::int64_t>(session.Expected()) / session.Channels();
+        result.frames = (frames * AudioFormat::SampleRate + session.SampleRate() / 2) / session.SampleRate();
+        result.whole = true;
+    } catch (const std::runtime_error&) {
+        result.problem = "cannot be decoded";
+    }
+    return result;
 }
 
 FinishedMp3Search FindFinishedMp3(const FinishedMp3Query& query)
@@ -103,7 +135,8 @@ FinishedMp3Search FindFinishedMp3(const FinishedMp3Query& query)
         } else if (query.taken != nullptr && query.taken->count(name) != 0) {
             continue;
         }
-        const Mp3Frames frames = ReadMp3Frames(name);
+        const Mp3Frames frames =
+            query.format == OutputFormat::Mp3 ? ReadMp3Frames(name) : ReadWrittenFrames(name);
         if (!frames.whole) {
             if (query.tagged)
                 search.passedOver.push_back(name + " " + frames.problem);

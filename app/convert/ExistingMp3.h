@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputFormat.h"
+
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -11,20 +13,26 @@ namespace quenbrook::cli {
 // What the frames of an MP3 file say about it, read without decoding the audio.
 struct Mp3Frames
 {
-    bool whole = false;      // every frame is whole, and lame's Xing/Info frame counts exactly these
-    std::string problem;     // why not, for a person
-    std::int64_t frames = 0; // audio frames of 44.1 kHz stereo, lame's start delay and end padding removed
+    bool whole = false;  // every frame is whole, and lame's Xing/Info frame counts exactly these
+    std::string problem; // why not, for a person
+    // Audio frames counted at 44.1 kHz whatever the file's rate, lame's start delay and end padding removed.
+    std::int64_t frames = 0;
 };
 
 // Walks the MPEG frames of `path` from the end of its ID3v2 tag to the end of the file. lame writes the
 // count of frames and bytes into its first frame when it closes the file, so a file cut short afterwards
 // (a copy broken off, a full disk) does not match it.
 Mp3Frames ReadMp3Frames(const std::string& path);
+// The same for a file of another format: whole when it decodes from its header, its length counted in
+// frames of the stream's rate (Opus is counted back from its 48 kHz). A file of ours is only ever published
+// whole, so this asks no more than that its container is sound.
+Mp3Frames ReadWrittenFrames(const std::string& path);
 
 // What a --skip-existing run asks of an MP3 before it takes it as the result of converting a source.
 struct FinishedMp3Query
 {
-    std::string plainName; // the name the source's MP3 takes before a number is added
+    std::string plainName;                   // the name the source's MP3 takes before a number is added
+    OutputFormat format = OutputFormat::Mp3; // what the files looked at are
     std::string source;
     bool tagged = true;
     // Without tags: the shortest and longest the song's MP3 can be (in frames), and the names earlier sources

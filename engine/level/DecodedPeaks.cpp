@@ -1,15 +1,22 @@
 #include "DecodedPeaks.h"
 
+#include "FileEncoders.h"
+#include "Mp3Decoder.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace quenbrook {
 
-DecodedPeaksMeter::DecodedPeaksMeter(int fd, const std::string& name) : session_(fd, name) {}
+DecodedPeaksMeter::DecodedPeaksMeter(int fd, const std::string& name, OutputFormat format)
+    : session_(format == OutputFormat::Mp3 ? std::make_unique<Mp3DecodeSession>(fd, name)
+                                           : DecodeWrittenFile(fd, name))
+{
+}
 
 bool DecodedPeaksMeter::Measure(std::size_t maxFrames)
 {
-    return session_.Decode(2 * maxFrames, [this](const float* samples, std::size_t count, int channels) {
+    return session_->Decode(2 * maxFrames, [this](const float* samples, std::size_t count, int channels) {
         for (std::size_t i = 0; i < count; ++i)
             sample_ = std::max(sample_, std::fabs(samples[i]));
         if (channels == 2) {
@@ -32,9 +39,10 @@ DecodedPeaks DecodedPeaksMeter::Peaks() const
 
 double DecodedPeaksMeter::Done() const
 {
-    if (session_.Expected() == 0)
+    if (session_->Expected() == 0)
         return 0;
-    return std::min(1.0, static_cast<double>(session_.Decoded()) / static_cast<double>(session_.Expected()));
+    return std::min(1.0,
+                    static_cast<double>(session_->Decoded()) / static_cast<double>(session_->Expected()));
 }
 
 } // namespace quenbrook

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "Mp3Decoder.h"
+#include "AudioDecodeSession.h"
+#include "OutputFormat.h"
 #include "TruePeakMeter.h"
 
 #include <memory>
@@ -17,13 +18,13 @@ struct DecodedPeaks
     double truePeak = 0;
 };
 
-// Measures those peaks a slice at a time, through the open file (see Mp3DecodeSession), so that a caller
-// can stay responsive and stop at any slice.
+// Measures those peaks a slice at a time, through the open file (see Mp3DecodeSession, FileEncoders.h), so
+// that a caller can stay responsive and stop at any slice.
 class DecodedPeaksMeter
 {
   public:
     // Throws std::runtime_error naming the file when it cannot be decoded.
-    DecodedPeaksMeter(int fd, const std::string& name);
+    DecodedPeaksMeter(int fd, const std::string& name, OutputFormat format = OutputFormat::Mp3);
     // Decodes about `maxFrames` more; true once the whole MP3 has been measured. Throws as above.
     bool Measure(std::size_t maxFrames);
     DecodedPeaks Peaks() const;
@@ -31,7 +32,7 @@ class DecodedPeaksMeter
     double Done() const;
 
   private:
-    Mp3DecodeSession session_;
+    std::unique_ptr<AudioDecodeSession> session_;
     TruePeakMeter truePeak_;
     float sample_ = 0;
     std::vector<float> stereo_;

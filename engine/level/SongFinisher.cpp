@@ -28,7 +28,7 @@ double Decibels(double amplitude)
 
 } // namespace
 
-SongFinisher::SongFinisher(RenderedSong& song, std::unique_ptr<EncoderProcess>& encoder,
+SongFinisher::SongFinisher(RenderedSong& song, std::unique_ptr<OutputEncoder>& encoder,
                            std::unique_ptr<LoudnessMeter>& loudness, FinishingTarget target)
     : song_(song), encoder_(encoder), loudness_(loudness), target_(std::move(target))
 {
@@ -112,11 +112,13 @@ void SongFinisher::EndEncoder()
         return Fail(encoder_->Error().empty() ? "the encoder stopped before the end of the audio"
                                               : encoder_->Error());
     const EncodedLevel facts = song_.LevelFacts();
-    if (!facts.keptRendered && !facts.hasGain && !target_.measureAlways)
+    // A lossless file holds the delivered samples, whose level was final before they were written.
+    const bool lossless = target_.format == OutputFormat::Flac || target_.format == OutputFormat::Wav;
+    if (lossless || (!facts.keptRendered && !facts.hasGain && !target_.measureAlways))
         return Go(PhaseOutcome::Tag);
     peaks_.reset();
     try {
-        meter_ = std::make_unique<DecodedPeaksMeter>(target_.fd, target_.name);
+        meter_ = std::make_unique<DecodedPeaksMeter>(target_.fd, target_.name, target_.format);
         Go(PhaseOutcome::Measure);
     } catch (const std::exception& error) {
         warnings.push_back(std::string("the ReplayGain peak is that of the audio before encoding: ") +
@@ -152,6 +154,14 @@ void SongFinisher::Decide()
     facts.checks = checks_;
     facts.stepFailed = stepFailed_;
     action_ = DecideLevel(facts);
+    if (action_.kind == LevelAction::Kind::Step && target_.format != OutputFormat::Mp3) {
+        // Only an MP3 has lossless level steps; a file at a gain it cannot be encoded again at (an album's)
+        // stays as it is.
+        char text[96];
+        std::snprintf(text, sizeof text, "the file's true peak stays %.2f dB above -1 dBTP", action_.overDb);
+        warnings.push_back(text);
+        return Go(PhaseOutcome::Tag);
+    }
     switch (action_.kind) {
     case LevelAction::Kind::Keep:
         if (action_.gaveUp) {

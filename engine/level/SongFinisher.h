@@ -1,10 +1,11 @@
 #pragma once
 
 #include "DecodedPeaks.h"
-#include "EncoderProcess.h"
 #include "LevelDecisions.h"
 #include "LevelPhase.h"
 #include "LoudnessMeter.h"
+#include "OutputEncoder.h"
+#include "OutputFormat.h"
 
 #include <cstdint>
 #include <functional>
@@ -37,10 +38,13 @@ struct FinishingTarget
     std::string name; // for messages
     // Starts a fresh encoder writing into `fd` from its first byte, its WAV header already sent; null when
     // it cannot, with the reason in `error`.
-    std::function<std::unique_ptr<EncoderProcess>(std::string& error)> startEncoder;
+    std::function<std::unique_ptr<OutputEncoder>(std::string& error)> startEncoder;
     bool measureAlways = false; // decode the MP3 even when its level needs nothing (its ReplayGain peak)
     bool willMeasure = false;   // the finishing is expected to decode the MP3 (for progress)
     int sampleRate = 44100;     // of the audio delivered
+    // What the file is: an MP3 can be stepped in level; the others are encoded again where they must be,
+    // and a lossless file holds its samples exactly and needs no look after encoding.
+    OutputFormat format = OutputFormat::Mp3;
 };
 
 // Takes a song from the moment its audio has all been handed to the encoder to a checked file at its final
@@ -50,7 +54,7 @@ struct FinishingTarget
 class SongFinisher
 {
   public:
-    SongFinisher(RenderedSong& song, std::unique_ptr<EncoderProcess>& encoder,
+    SongFinisher(RenderedSong& song, std::unique_ptr<OutputEncoder>& encoder,
                  std::unique_ptr<LoudnessMeter>& loudness, FinishingTarget target);
 
     // The song has been delivered whole (`complete`) or the encoder stopped taking it.
@@ -82,7 +86,7 @@ class SongFinisher
     void EncodeAgain();
 
     RenderedSong& song_;
-    std::unique_ptr<EncoderProcess>& encoder_;
+    std::unique_ptr<OutputEncoder>& encoder_;
     std::unique_ptr<LoudnessMeter>& loudness_;
     FinishingTarget target_;
     LevelPhase phase_ = LevelPhase::Delivering;

@@ -168,4 +168,15 @@ bool PlayLoops(MidiSong& song, int repeats, std::int64_t fadeFrames)
     return true;
 }
 
+bool LayOutGameLoop(MidiSong& song)
+{
+    const auto loop = FindLoopPoints(song);
+    if (!loop || !PlayLoops(song, 1, 0))
+        return false;
+    const std::int64_t length = loop->end - loop->start;
+    song.fadeOut = FadeOut{song.endSample, song.endSample}; // a hard end, where the second pass ends
+    song.markedLoop = MarkedLoop{loop->end, length};
+    return true;
+}
+
 } // namespace quenbrook

@@ -32,4 +32,11 @@ std::optional<LoopPoints> FindLoopPoints(const MidiSong& song);
 // loop was laid out.
 bool PlayLoops(MidiSong& song, int repeats, std::int64_t fadeFrames);
 
+// For a game engine that repeats the loop itself: the intro, the loop as written, and the loop once more,
+// ending exactly where that pass ends (no tail, no fade); MidiSong::markedLoop is that second pass. It is
+// the one a game engine can jump back to the start of without a seam: it begins with the sound the loop's
+// own end leaves ringing, as every repetition does, where the first pass begins with the intro's. Warns
+// and leaves the song as it is when it marks no usable loop. True when laid out.
+bool LayOutGameLoop(MidiSong& song);
+
 } // namespace quenbrook

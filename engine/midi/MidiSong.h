@@ -40,6 +40,13 @@ struct FadeOut
     std::int64_t end = 0;
 };
 
+// The stretch a game engine repeats, in frames of the song as rendered.
+struct MarkedLoop
+{
+    std::int64_t start = 0;
+    std::int64_t length = 0;
+};
+
 // What an RMID file says about its song in its INFO list, as the bytes stand; `encoding` is the declared
 // text encoding (IENC or MENC), empty when none is declared.
 struct RmidInfo
@@ -56,6 +63,7 @@ struct MidiSong
     std::vector<MidiText> texts; // in file order
     int ports = 1;               // MIDI ports the events address (see MidiEvent::port)
     std::optional<FadeOut> fadeOut;
+    std::optional<MarkedLoop> markedLoop; // laid out for a game engine (LayOutGameLoop)
     RmidInfo rmidInfo;
     std::vector<std::uint8_t> embeddedSoundFont; // an RMID's "sfbk" RIFF form, whole; empty when none
     // What the reader skipped to play the rest of the song, for a person to read.

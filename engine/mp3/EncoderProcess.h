@@ -1,5 +1,7 @@
 #pragma once
 
+#include "OutputEncoder.h"
+
 #include <chrono>
 #include <cstddef>
 #include <optional>
@@ -15,11 +17,11 @@ namespace quenbrook {
 // (SIGPIPE is ignored process-wide), and one that stops taking data is given up on after a stall timeout.
 // It runs in its own process group, with the converter's environment minus LAMEOPT and no descriptor but
 // the three standard ones and, when one is handed over, its output file.
-class EncoderProcess
+class EncoderProcess final : public OutputEncoder
 {
   public:
     EncoderProcess() = default;
-    ~EncoderProcess();
+    ~EncoderProcess() override;
     EncoderProcess(const EncoderProcess&) = delete;
     EncoderProcess& operator=(const EncoderProcess&) = delete;
 
@@ -35,29 +37,29 @@ class EncoderProcess
     // Queues bytes for the encoder and writes what the pipe takes within a short slice. Call only when
     // CanAccept(). False once the encoder has failed; Error() says why.
     // With `wait` false it writes only what the pipe takes at once, for a caller with other work to do.
-    bool Offer(const void* data, std::size_t size, bool wait = true);
+    bool Offer(const void* data, std::size_t size, bool wait = true) override;
     // Writes queued bytes for a short slice; true when nothing is left queued. Never blocks for long, so a
     // caller's loop keeps turning (and can cancel) while the encoder is slow or stuck.
-    bool CanAccept();
+    bool CanAccept() override;
     // The same without waiting: writes what the pipe takes at once.
-    bool CanAcceptNow();
+    bool CanAcceptNow() override;
     // True while the process runs and has not stalled past the timeout.
-    bool IsRunning();
+    bool IsRunning() override;
     // Delivers what is queued, closes the input and waits for the encoder to finish, killing it after the
     // stall timeout, or after a short grace when the audio is incomplete (a cancel). True when it exited
     // with status 0 and took every byte.
     bool Finish(bool complete);
     // Finish a slice at a time (about FinishSliceMs), for a caller that must stay responsive: none while
     // the encoder is still finishing, then Finish's answer.
-    std::optional<bool> FinishStep(bool complete);
+    std::optional<bool> FinishStep(bool complete) override;
     // Ends the encoder at once, for output nobody will keep (a cancel).
-    void Abandon();
+    void Abandon() override;
     // True when the encoder has ended by a signal (asked before Abandon, whose kill would count): a job
     // manager stopping a whole process tree. Waits a moment for a process whose pipe has just closed.
-    bool DiedOfSignal();
-    const std::string& Error() const { return error_; }
+    bool DiedOfSignal() override;
+    const std::string& Error() const override { return error_; }
     // The processor time the encoder used (user and system), known once it has exited; 0 before.
-    double CpuSeconds() const { return cpuSeconds_; }
+    double CpuSeconds() const override { return cpuSeconds_; }
     // Ends every running encoder and what it started, at once. Safe in a signal handler.
     static void KillAll() noexcept;
 

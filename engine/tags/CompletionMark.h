@@ -23,7 +23,8 @@ struct SourceMarks
     std::optional<std::string> identity; // SourceMarkName
 };
 
-// The marks in the MP3's ID3v2 tag; empty when the file has no tag or no mark, or cannot be read.
+// The marks in the MP3's ID3v2 tag (or, for a file not named .mp3, in its Vorbis comments or its WAV's ID3
+// chunk); empty when the file has no tag or no mark, or cannot be read.
 SourceMarks ReadSourceMarks(const std::string& mp3Path);
 
 } // namespace quenbrook

@@ -1,6 +1,7 @@
 #include "Mp3TagWriter.h"
 
 #include "CompletionMark.h"
+#include "Id3Frames.h"
 #include "OutputFile.h"
 #include "UnfinishedFiles.h"
 
@@ -213,17 +214,8 @@ class InputFile
 
 } // namespace
 
-void RemoveUnfinishedTagCopies() noexcept
+void AddSongFrames(TagLib::ID3v2::Tag& tag, const SongTags& tags, const std::optional<ReplayGain>& replayGain)
 {
-    RemoveUnfinishedFiles();
-}
-
-namespace {
-
-// The whole tag as it goes in front of the MP3's frames; empty when there is nothing to say.
-TagLib::ByteVector RenderTag(const SongTags& tags, const std::optional<ReplayGain>& replayGain)
-{
-    ID3v2::Tag tag;
     AddText(tag, "TIT2", tags.title);
     AddText(tag, "TPE1", tags.artist);
     AddText(tag, "TALB", tags.album);
@@ -240,11 +232,29 @@ TagLib::ByteVector RenderTag(const SongTags& tags, const std::optional<ReplayGai
             AddUserText(tag, "REPLAYGAIN_ALBUM_PEAK", Fixed(*replayGain->albumPeak, 6));
         }
     }
+    if (tags.loop) {
+        AddUserText(tag, "LOOPSTART", std::to_string(tags.loop->start));
+        AddUserText(tag, "LOOPLENGTH", std::to_string(tags.loop->length));
+    }
     // Latin-1 keeps every byte of the name as it is, whatever its encoding.
     if (!tags.finishedSource.empty())
         AddUserText(tag, CompletionMarkName, tags.finishedSource);
     if (!tags.sourceIdentity.empty())
         AddUserText(tag, SourceMarkName, tags.sourceIdentity);
+}
+
+void RemoveUnfinishedTagCopies() noexcept
+{
+    RemoveUnfinishedFiles();
+}
+
+namespace {
+
+// The whole tag as it goes in front of the MP3's frames; empty when there is nothing to say.
+TagLib::ByteVector RenderTag(const SongTags& tags, const std::optional<ReplayGain>& replayGain)
+{
+    ID3v2::Tag tag;
+    AddSongFrames(tag, tags, replayGain);
     if (tag.isEmpty())
         return {};
     return tag.render(ID3v2::v3);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "MidiFile.h"
+#include "OutputFormat.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ struct SongTags
     std::string artist;                   // from an RMID's INFO list only
     std::string album;
     std::string genre;
+    std::optional<LoopRegion> loop; // LOOPSTART and LOOPLENGTH, for a game engine
 };
 
 // The tags of a song from its text meta events and its file name:
