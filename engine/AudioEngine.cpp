@@ -165,6 +165,15 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
             AddRmidInfo(tag->tags, song.rmidInfo);
             tag->tags.finishedSource = source.substr(source.find_last_of('/') + 1);
         }
+        std::optional<MidiSong> stemSource;
+        if (settings_.stems.enabled) {
+            if (song.ports * 16 > SoundFontSynth::MaxSplitChannels)
+                throw std::runtime_error("the song addresses " + std::to_string(song.ports) +
+                                         " MIDI ports; stems are made of songs of up to " +
+                                         std::to_string(SoundFontSynth::MaxSplitChannels / 16) +
+                                         " ports (convert it without --stems)");
+            stemSource = song;
+        }
         Leveling leveling;
         leveling.deliverBesideRendering = request.encodeBesideRendering;
         if (request.gainDb)
@@ -176,6 +185,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         decoding->silenceLimitFrames = silenceLimitFrames;
         SongConversion& conversion = songs_[handle];
         conversion.stream = std::move(decoding);
+        conversion.stemSource = std::move(stemSource);
         conversion.tag = std::move(tag);
         return handle;
     } catch (const std::exception& error) {
@@ -283,6 +293,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
     if (encoder.destinationFd >= 0 && fstat(encoder.destinationFd, &claimed) == 0)
         claim = ClaimIdentity{claimed.st_dev, claimed.st_ino};
     song->output = SongConversion::Output{std::move(output), claim};
+    song->encoderOptions = encoder.options;
     std::vector<std::string> arguments = encoder.options;
     arguments.push_back("-");
     arguments.push_back(EncoderProcess::OutputPath);
@@ -347,8 +358,7 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
         // keeps turning: progress, a cancel and a time limit are heard until the file is final.
         finisher->Step();
         if (finisher->Phase() == LevelPhase::Tagging)
-            FindSong(stream)->TagAndPublish(
-                TagChoices{settings_.writeTags, settings_.writeLrc, settings_.deferTags}, result_);
+            FinishTagging(*FindSong(stream));
         return 0;
     }
     if (finisher != nullptr && !decoding->IsActive()) {
@@ -422,6 +432,10 @@ std::int64_t AudioEngine::ChannelGetPosition(StreamHandle stream)
     if (finisher->Phase() != LevelPhase::Delivering)
         done = (1.0 - share) * static_cast<double>(length) + share * length * finisher->Progress();
     const std::int64_t frame = DecodingStream::BytesPerFrame;
+    if (const SongConversion* song = FindSong(stream); song->stemSource) {
+        // The stems take about as long again as the mix: half the way each.
+        done = done / 2 + (song->stems ? song->stems->Progress() * static_cast<double>(length) / 2 : 0.0);
+    }
     return std::min(length - frame, static_cast<std::int64_t>(done) / frame * frame);
 }
 
@@ -451,6 +465,12 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         }
         if (finisher != nullptr)
             result_.encoderCpuSeconds = finisher->EncoderCpuSeconds() + decoding.encoder->CpuSeconds();
+        if (const auto& stems = found->second.stems) {
+            result_.encoderCpuSeconds += stems->EncoderCpuSeconds();
+            result_.stems = finished ? stems->Count() : 0;
+            if (result_.stems > 0)
+                result_.stemsFolder = stems->Folder();
+        }
         if (finished && decoding.loudness)
             result_.loudness = decoding.loudness->Result();
     }
@@ -459,6 +479,8 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         if (finisher != nullptr)
             result_.warnings.insert(result_.warnings.end(), finisher->warnings.begin(),
                                     finisher->warnings.end());
+        if (const auto& stems = found->second.stems)
+            result_.warnings.insert(result_.warnings.end(), stems->warnings.begin(), stems->warnings.end());
     } catch (...) {
     }
     if (!decoding.error.empty())

@@ -240,6 +240,10 @@ int main(int argc, char* argv[])
         return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
             "quenbrook-convert", "--album brings folders to a loudness, which --loudness off turns off")));
     options.album = line.album;
+    if (line.stemsEffectsFolded && !line.stems)
+        return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
+            "quenbrook-convert", "--stems-effects chooses how --stems are made; give --stems too")));
+    options.engine.stems = StemsSettings{line.stems, line.stemsEffectsFolded};
     if (line.hasOutputFolder) {
         const std::string problem = OutputFolderProblem(line.outputFolder);
         if (!problem.empty())

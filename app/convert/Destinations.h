@@ -18,8 +18,10 @@ class Destinations
   public:
     // With `resume` (--skip-existing) the empty claims a killed run left are taken over, so that the
     // names are those one uninterrupted run gives.
-    Destinations(std::string outputFolder, bool writeTags, bool resume)
-        : outputFolder_(std::move(outputFolder)), writeTags_(writeTags), resume_(resume)
+    // With `stems`, a name whose stems folder (StemsFolderFor) exists is taken as well: a song's MP3 and its
+    // stems go together.
+    Destinations(std::string outputFolder, bool writeTags, bool resume, bool stems = false)
+        : outputFolder_(std::move(outputFolder)), writeTags_(writeTags), resume_(resume), stems_(stems)
     {
     }
 
@@ -46,6 +48,7 @@ class Destinations
     std::string outputFolder_; // empty: beside each source
     bool writeTags_ = true;
     bool resume_ = false;
+    bool stems_ = false;
     std::vector<ClaimedDestination> unwrittenClaims_;
     std::vector<std::string> createdFolders_; // under the output folder, in the order created
     std::set<std::string> skippedInto_;       // the finished MP3s earlier jobs were found to have

@@ -225,6 +225,7 @@ TagLib::ByteVector RenderTag(const SongTags& tags, const std::optional<ReplayGai
 {
     ID3v2::Tag tag;
     AddText(tag, "TIT2", tags.title);
+    AddText(tag, "TIT3", tags.subtitle);
     AddText(tag, "TPE1", tags.artist);
     AddText(tag, "TALB", tags.album);
     AddText(tag, "TCOP", tags.copyright);
