@@ -19,11 +19,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -360,6 +362,71 @@ TEST(StemsCliTest, RealSongStemsHaveTheMixsLength)
         EXPECT_EQ(::DecodeMp3(dir / (std::string("piano (stems)/") + name)).size(), mix.size());
     }
 }
+
+// The stems are made in a hidden folder while the mix waits unpublished: a stop in the middle of them leaves
+// nothing visible, and a run killed there is resumed into the tree one uninterrupted run makes.
+struct StopCase
+{
+    const char* name;
+    int signal;
+    std::set<std::string> left; // the visible entries after the stop (the source aside)
+};
+
+std::ostream& operator<<(std::ostream& out, const StopCase& stopCase)
+{
+    return out << stopCase.name;
+}
+
+class StemsStopTest : public testing::TestWithParam<StopCase>
+{
+};
+
+TEST_P(StemsStopTest, StopWhileMakingStemsLeavesNoPartAndResumeCompletesTheTree)
+{
+    const StopCase& c = GetParam();
+    TempDir dir;
+    fs::copy_file("/work/shared/midi-corpus/music21/test09.mid", dir / "piano.mid");
+    const std::vector<std::string> args = {Converter, "--soundfont",     Font,       "-q",
+                                           "--stems", "--skip-existing", "piano.mid"};
+    const StartedProcess started = StartProcess(args, dir.Path().string());
+    const auto staging = [&] {
+        for (const std::string& name : HiddenFilesIn(dir.Path()))
+            if (name.rfind(".quenbrook-stems-", 0) == 0)
+                return true;
+        return false;
+    };
+    for (int waited = 0; waited < 60000 && !staging(); ++waited)
+        usleep(1000);
+    ASSERT_TRUE(staging()) << "the stems never started";
+    usleep(200000);
+    kill(started.pid, c.signal);
+    WaitForProcess(started);
+
+    std::set<std::string> visible;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        if (entry.path().filename() != "piano.mid" && entry.path().filename().string()[0] != '.')
+            visible.insert(entry.path().filename().string());
+    EXPECT_EQ(visible, c.left);
+    if (!c.left.empty()) {
+        EXPECT_EQ(fs::file_size(dir / "piano.mp3"), 0u) << "only the empty claim of the name may be left";
+    }
+
+    const ProcessResult resumed = RunProcess(args, dir.Path().string());
+    ASSERT_EQ(resumed.exitCode, 0) << resumed.err;
+    EXPECT_TRUE(HiddenFilesIn(dir.Path()).empty());
+    std::set<std::string> stems;
+    for (const auto& entry : fs::directory_iterator(dir / "piano (stems)"))
+        stems.insert(entry.path().filename().string());
+    EXPECT_EQ(stems, (std::set<std::string>{"01 Right Hand.mp3", "02 Left Hand.mp3", "Effects.mp3"}));
+    EXPECT_FALSE(fs::exists(dir / "piano(2).mp3"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StemsStopTest,
+                         testing::Values(StopCase{"Interrupt", SIGINT, {}},
+                                         StopCase{"Kill", SIGKILL, {"piano.mp3"}}),
+                         [](const testing::TestParamInfo<StopCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace quenbrook
