@@ -347,6 +347,32 @@ TEST(StemsCliTest, ResumeSkipsASongWithItsStemsAndCountsThem)
     EXPECT_FALSE(fs::exists(dir / "Song(2).mp3"));
 }
 
+// A song whose channels never sound has no stems folder; one of more ports than FluidSynth splits apart is
+// refused, saying why, and leaves nothing.
+TEST(StemsCliTest, NothingForSilentSongsAndARefusalPastEightPorts)
+{
+    TempDir dir;
+    const std::string header("MThd\0\0\0\6\0\1\0\1\1\xE0", 14);
+    Write(dir / "quiet.mid", header + Track(std::string("\x00\xC0\x05\x83\x60\xB0\x07\x64", 8)));
+    std::string ports("MThd\0\0\0\6\0\1\0\x09\1\xE0", 14);
+    for (char port = 0; port < 9; ++port)
+        ports += Track(std::string("\x00\xFF\x21\x01", 4) + port + Notes(0, {60}));
+    Write(dir / "ports.mid", ports);
+    const ProcessResult run =
+        RunProcess({Converter, "--soundfont", Font, "--stems", "--report", "-", "quiet.mid", "ports.mid"},
+                   dir.Path().string());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("\"stems\":0,\"stems_folder\":null"), std::string::npos) << run.out;
+    EXPECT_NE(
+        run.err.find("ports.mid: the song addresses 9 MIDI ports; stems are made of songs of up to 8 ports"),
+        std::string::npos)
+        << run.err;
+    std::set<std::string> left;
+    for (const auto& entry : fs::directory_iterator(dir.Path()))
+        left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"ports.mid", "quiet.mid", "quiet.mp3"}));
+}
+
 // A real song with two named hands: every stem decodes to the mix's length.
 TEST(StemsCliTest, RealSongStemsHaveTheMixsLength)
 {
