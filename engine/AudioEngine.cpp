@@ -172,6 +172,9 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
                                          " MIDI ports; stems are made of songs of up to " +
                                          std::to_string(SoundFontSynth::MaxSplitChannels / 16) +
                                          " ports (convert it without --stems)");
+            if (settings_.stems.normalised && !settings_.loudnessTarget)
+                throw std::runtime_error("stems are brought to a loudness of their own only where songs are "
+                                         "brought to one");
             stemSource = song;
         }
         Leveling leveling;

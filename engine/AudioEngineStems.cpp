@@ -28,6 +28,8 @@ StemsPlan AudioEngine::PlanStems(SongConversion& song) const
     }
     plan.levelSteps = song.finisher->LevelSteps();
     plan.effectsPerPart = settings_.stems.effectsPerPart;
+    if (settings_.stems.normalised)
+        plan.normalisedLufs = settings_.loudnessTarget;
     return plan;
 }
 

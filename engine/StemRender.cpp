@@ -54,6 +54,11 @@ StemRender::StemRender(MixRendering mix, SoundFontSynth& synth, std::vector<int>
     }
 }
 
+void StemRender::SetStemGain(std::size_t i, double gainDb)
+{
+    stems_[i].ownGain = static_cast<float>(std::pow(10.0, gainDb / 20.0));
+}
+
 std::int64_t StemRender::LookAhead() const
 {
     return limiter_ ? static_cast<std::int64_t>(limiter_->Latency()) : 0;
@@ -82,6 +87,7 @@ std::int64_t StemRender::Next(std::int64_t frames)
                 sample *= gains_[static_cast<std::size_t>(i)];
                 if (!mix_.spooled)
                     sample *= fade;
+                sample *= stem.ownGain;
             }
         }
         ToPcm16(stem, frames);

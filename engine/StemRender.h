@@ -39,6 +39,9 @@ class StemRender
     // synthesizer for the song; throws std::runtime_error when it cannot (see SoundFontSynth::Reset).
     StemRender(MixRendering mix, SoundFontSynth& synth, std::vector<int> channels);
 
+    // Stem `i` `gainDb` louder than the mix has it (a stem brought to a loudness of its own).
+    void SetStemGain(std::size_t i, double gainDb);
+
     bool Done() const { return outputFrame_ >= mix_.frames; }
     // Renders the next stretch of at most `frames` frames of every stem; returns its frames.
     std::int64_t Next(std::int64_t frames);
@@ -59,6 +62,7 @@ class StemRender
         std::vector<float> floats;
         std::vector<std::int16_t> pcm;
         std::uint32_t dither = 0;
+        float ownGain = 1.0f;
         bool sounded = false;
     };
 

@@ -2,6 +2,7 @@
 
 #include "Mp3GainStep.h"
 #include "Mp3TagWriter.h"
+#include "NormalisingGain.h"
 #include "SongParts.h"
 #include "SoundFontSynth.h"
 #include "SourceIdentity.h"
@@ -34,28 +35,21 @@ std::string FolderOf(const std::string& path)
 } // namespace
 
 StemsConversion::StemsConversion(StemsPlan plan, SoundFontSynth& synth, const EncoderStart& startEncoder)
-    : plan_(std::move(plan))
+    : plan_(std::move(plan)), synth_(synth), startEncoder_(startEncoder)
 {
     const std::vector<SongPart> parts = SongParts(plan_.mix.song);
     const int digits = StemNumberDigits(parts);
-    std::vector<int> channels;
     std::vector<std::pair<std::string, std::string>> names; // part, file
     for (const SongPart& part : parts) {
-        channels.push_back(part.channel);
+        channels_.push_back(part.channel);
         names.emplace_back(part.name, StemFileName(part, digits, Extension));
     }
     if (!plan_.effectsPerPart) {
-        channels.push_back(StemRender::EffectsStem);
+        channels_.push_back(StemRender::EffectsStem);
         names.emplace_back("Effects", EffectsStemFileName(Extension));
     }
-    synth.SplitParts(true, plan_.effectsPerPart);
-    // The synthesizer renders the mix again plainly once this song is done, whichever way it ends.
-    struct Unsplit
-    {
-        SoundFontSynth& synth;
-        ~Unsplit() { synth.SplitParts(false); }
-    } unsplit{synth};
-    render_ = std::make_unique<StemRender>(plan_.mix, synth, std::move(channels));
+    // The first render is the one that fails for a song FluidSynth cannot split; before any folder exists.
+    render_ = NewRender();
 
     folder_ = StemsFolderFor(plan_.mixDestination);
     const std::string parent = FolderOf(plan_.mixDestination);
@@ -77,16 +71,82 @@ StemsConversion::StemsConversion(StemsPlan plan, SoundFontSynth& synth, const En
             stem.partName = partName;
             stem.destination = staging_ + "/" + fileName;
             stem.file = OutputFile(stem.destination);
-            std::string error;
-            stem.encoder = startEncoder(stem.file.Fd(), error);
-            if (!stem.encoder)
-                throw std::runtime_error(error);
+            stem.replayGain = plan_.replayGain;
+            if (plan_.normalisedLufs) {
+                stem.loudness = std::make_unique<LoudnessMeter>(DecodingStream::SampleRate, 2);
+                stem.truePeak = std::make_unique<TruePeakMeter>();
+            }
             stems_.push_back(std::move(stem));
         }
+        if (plan_.normalisedLufs)
+            phase_ = Phase::Measuring;
+        else
+            StartEncoding();
     } catch (...) {
         stems_.clear();
         RemoveStaging();
         throw;
+    }
+}
+
+std::unique_ptr<StemRender> StemsConversion::NewRender()
+{
+    synth_.SplitParts(true, plan_.effectsPerPart);
+    // The synthesizer renders the next song plainly, whichever way this one ends.
+    struct Unsplit
+    {
+        SoundFontSynth& synth;
+        ~Unsplit() { synth.SplitParts(false); }
+    } unsplit{synth_};
+    return std::make_unique<StemRender>(plan_.mix, synth_, channels_);
+}
+
+// Every stem's encoder, fed from here on by the render that delivers.
+void StemsConversion::StartEncoding()
+{
+    if (plan_.normalisedLufs) {
+        render_ = NewRender();
+        for (std::size_t i = 0; i < stems_.size(); ++i)
+            render_->SetStemGain(i, stems_[i].gainDb);
+    }
+    for (Stem& stem : stems_) {
+        std::string error;
+        stem.encoder = startEncoder_(stem.file.Fd(), error);
+        if (!stem.encoder)
+            throw std::runtime_error(error);
+    }
+    phase_ = Phase::Encoding;
+}
+
+// A stem brought to a loudness of its own is measured whole first, as the mix is: its gain, as far as its
+// true peak allows, and its ReplayGain at that gain.
+void StemsConversion::Measure()
+{
+    if (!render_->Done()) {
+        const std::int64_t frames = render_->Next(StepFrames);
+        for (std::size_t i = 0; i < stems_.size(); ++i) {
+            stems_[i].loudness->Add(render_->Floats(i).data(), frames);
+            stems_[i].truePeak->Add(render_->Floats(i).data(), frames);
+        }
+        return;
+    }
+    for (Stem& stem : stems_) {
+        const auto loudness = stem.loudness->Result();
+        stem.gainDb = NormalisingGainDb(loudness ? std::optional(loudness->integratedLufs) : std::nullopt,
+                                        stem.truePeak->Peak(), *plan_.normalisedLufs, CheckedEncoderMarginDb);
+        stem.loudness->Scale(stem.gainDb);
+        const auto leveled = stem.loudness->Result();
+        stem.replayGain.reset();
+        if (leveled && plan_.replayGain)
+            stem.replayGain =
+                ReplayGain{leveled->ReplayGainDb(), leveled->samplePeak, std::nullopt, std::nullopt};
+        stem.loudness.reset();
+        stem.truePeak.reset();
+    }
+    try {
+        StartEncoding();
+    } catch (const std::exception& error) {
+        Fail(error.what());
     }
 }
 
@@ -125,8 +185,10 @@ double StemsConversion::Progress() const
     const double rendered =
         render_->Length() > 0 ? static_cast<double>(render_->Position()) / render_->Length() : 1.0;
     switch (phase_) {
+    case Phase::Measuring:
+        return 0.3 * rendered;
     case Phase::Encoding:
-        return 0.9 * rendered;
+        return plan_.normalisedLufs ? 0.3 + 0.6 * rendered : 0.9 * rendered;
     case Phase::Ending:
     case Phase::Finishing:
         return 0.9 + 0.1 * static_cast<double>(next_) /
@@ -139,6 +201,8 @@ double StemsConversion::Progress() const
 void StemsConversion::Step()
 {
     switch (phase_) {
+    case Phase::Measuring:
+        return Measure();
     case Phase::Encoding:
         return Encode();
     case Phase::Ending:
@@ -219,7 +283,8 @@ void StemsConversion::Finish(Stem& stem)
 {
     const std::string finalPath = folder_ + stem.destination.substr(staging_.size());
     try {
-        if (plan_.levelSteps != 0)
+        // A stem at a loudness of its own owes the mix's steps nothing.
+        if (plan_.levelSteps != 0 && !plan_.normalisedLufs)
             StepMp3Gain(stem.file.Fd(), plan_.levelSteps, finalPath);
     } catch (const std::exception& error) {
         return Fail(error.what());
@@ -231,7 +296,7 @@ void StemsConversion::Finish(Stem& stem)
             if (!plan_.contentHash.empty())
                 tags.sourceIdentity =
                     SourceMarkValue(plan_.contentHash, SourcePathFrom(plan_.source, finalPath));
-            WriteMp3TagInPlace(stem.file.Fd(), finalPath, tags, plan_.replayGain);
+            WriteMp3TagInPlace(stem.file.Fd(), finalPath, tags, stem.replayGain);
         } catch (const std::exception& error) {
             warnings.push_back(finalPath + " has no tags: " + error.what());
         }

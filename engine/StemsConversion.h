@@ -1,10 +1,12 @@
 #pragma once
 
 #include "EncoderProcess.h"
+#include "LoudnessMeter.h"
 #include "OutputFile.h"
 #include "ReplayGain.h"
 #include "SongTags.h"
 #include "StemRender.h"
+#include "TruePeakMeter.h"
 
 #include <functional>
 #include <memory>
@@ -23,6 +25,9 @@ struct StemsSettings
     // Each part with a reverb and chorus unit of its own (costly), instead of one shared unit whose output
     // is a stem of its own ("Effects"), so that the stems sum to the mix.
     bool effectsPerPart = false;
+    // Each stem brought to the loudness target on its own (a data set's choice; the stems then no longer
+    // sum to the mix), at the cost of rendering them twice: once to measure, once to deliver.
+    bool normalised = false;
 };
 
 // What the stems take over from their mix once its level is final.
@@ -36,6 +41,7 @@ struct StemsPlan
     std::string contentHash;
     int levelSteps = 0; // whole level steps the mix's MP3 was moved by after its last encoding
     bool effectsPerPart = false;
+    std::optional<double> normalisedLufs; // each stem brought to this loudness; none: the mix's level
 };
 
 // The stems of one song, made after its mix has its final level and before the mix is published: one
@@ -71,15 +77,22 @@ class StemsConversion
     std::vector<std::string> warnings;
 
   private:
-    enum class Phase { Encoding, Ending, Finishing, Ready, Failed };
+    enum class Phase { Measuring, Encoding, Ending, Finishing, Ready, Failed };
     struct Stem
     {
         std::string partName; // "Effects" for the effects unit's
         std::string destination;
         OutputFile file;
         std::unique_ptr<EncoderProcess> encoder;
+        double gainDb = 0; // of its own, over the mix's level
+        std::optional<ReplayGain> replayGain;
+        std::unique_ptr<LoudnessMeter> loudness; // while measured
+        std::unique_ptr<TruePeakMeter> truePeak;
     };
 
+    std::unique_ptr<StemRender> NewRender();
+    void StartEncoding();
+    void Measure();
     void Encode();
     void EndEncoders();
     void Finish(Stem& stem);
@@ -87,6 +100,9 @@ class StemsConversion
     void RemoveStaging() noexcept;
 
     StemsPlan plan_;
+    SoundFontSynth& synth_;
+    EncoderStart startEncoder_;
+    std::vector<int> channels_;
     std::unique_ptr<StemRender> render_;
     std::string staging_; // the hidden folder the stems are made in
     int stagingFd_ = -1;  // held locked, so that no other run takes it for a leftover

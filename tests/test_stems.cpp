@@ -12,6 +12,7 @@
 #include "StemRender.h"
 #include "TempDir.h"
 
+#include <ebur128.h>
 #include <gtest/gtest.h>
 #include <taglib/id3v2tag.h>
 #include <taglib/mpegfile.h>
@@ -371,6 +372,37 @@ TEST(StemsCliTest, NothingForSilentSongsAndARefusalPastEightPorts)
     for (const auto& entry : fs::directory_iterator(dir.Path()))
         left.insert(entry.path().filename().string());
     EXPECT_EQ(left, (std::set<std::string>{"ports.mid", "quiet.mid", "quiet.mp3"}));
+}
+
+double IntegratedLufs(const std::vector<std::int16_t>& stereo)
+{
+    ebur128_state* meter = ebur128_init(2, 44100, EBUR128_MODE_I);
+    ebur128_add_frames_short(meter, stereo.data(), stereo.size() / 2);
+    double lufs = 0;
+    ebur128_loudness_global(meter, &lufs);
+    ebur128_destroy(&meter);
+    return lufs;
+}
+
+// For a data set: each stem at the target on its own, unless its peaks hold it back, still aligned.
+TEST(StemsCliTest, NormalisedStemsReachTheTargetEachAsFarAsTheirPeaksAllow)
+{
+    TempDir dir;
+    Write(dir / "Song.mid", Song);
+    const ProcessResult run =
+        RunProcess({Converter, "--soundfont", Font, "-q", "--stems", "--stems-normalised", "Song.mid"},
+                   dir.Path().string());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::int16_t> mix = ::DecodeMp3(dir / "Song.mp3");
+    for (const std::string& name : FixtureStems) {
+        SCOPED_TRACE(name);
+        const std::vector<std::int16_t> stem = ::DecodeMp3(dir / ("Song (stems)/" + name));
+        EXPECT_EQ(stem.size(), mix.size());
+        const double lufs = IntegratedLufs(stem);
+        const double peakDb = 20 * std::log10(PeakOf(stem) / 32768.0);
+        EXPECT_TRUE(std::fabs(lufs + 16.0) < 1.0 || (lufs < -16.0 && peakDb > -2.5))
+            << lufs << " LUFS, peak " << peakDb << " dBFS";
+    }
 }
 
 // A real song with two named hands: every stem decodes to the mix's length.

@@ -142,6 +142,7 @@ const std::vector<Option>& Options()
         {0, "album", false, [](CommandLine& c, const std::string&) { c.album = true; }},
         // Stems.
         {0, "stems", false, [](CommandLine& c, const std::string&) { c.stems = true; }},
+        {0, "stems-normalised", false, [](CommandLine& c, const std::string&) { c.stemsNormalised = true; }},
         {0, "stems-effects", true,
          [](CommandLine& c, const std::string& v) {
              if (v != "shared" && v != "folded")
@@ -295,7 +296,9 @@ std::string HelpText()
   --stems-effects shared|folded
                           shared (default): reverb and chorus as one more stem, "Effects.mp3", so
                           that the stems sum to the MP3; folded: each part with its own reverb
-                          and chorus in its stem (slower to render).)"),
+                          and chorus in its stem (slower to render).
+  --stems-normalised      Bring each stem to the loudness target on its own (for data sets; the
+                          stems then no longer sum to the MP3, and render twice).)"),
         QT_TRANSLATE_NOOP("quenbrook-convert", R"(Reports:
   quenbrook-convert --summarize [--json] REPORT...
                           Read --report files instead of converting ("-": standard input; give them

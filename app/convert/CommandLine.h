@@ -45,6 +45,7 @@ struct CommandLine
     // or folded into every part.
     bool stems = false;
     bool stemsEffectsFolded = false;
+    bool stemsNormalised = false; // each stem to the loudness target on its own
     bool help = false;
     bool version = false;
     // Long runs: resume, a report per file, shards, a time limit per song.
