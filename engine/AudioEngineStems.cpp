@@ -40,6 +40,11 @@ void AudioEngine::FinishTagging(SongConversion& song)
     const TagChoices choices{settings_.writeTags, settings_.writeLrc, settings_.deferTags};
     if (!song.stemSource && !song.stems)
         return song.TagAndPublish(choices, result_);
+    // A song that fails here was tagged already; an album must not wait to tag a file never published.
+    const auto fail = [&](const std::string& why) {
+        result_.deferredTag.reset();
+        song.finisher->Abort(why);
+    };
     if (!song.stems) {
         song.Tag(choices, result_);
         try {
@@ -52,19 +57,19 @@ void AudioEngine::FinishTagging(SongConversion& song)
             song.stems = std::make_unique<StemsConversion>(PlanStems(song), *synth_, start);
         } catch (const std::exception& error) {
             song.stemSource.reset();
-            return song.finisher->Abort(std::string("stems: ") + error.what());
+            return fail(std::string("stems: ") + error.what());
         }
         song.stemSource.reset();
     }
     song.stems->Step();
     if (song.stems->Failed())
-        return song.finisher->Abort(song.stems->Error());
+        return fail(song.stems->Error());
     if (!song.stems->Ready())
         return;
     try {
         song.stems->Publish();
     } catch (const std::exception& error) {
-        return song.finisher->Abort(error.what());
+        return fail(error.what());
     }
     song.Publish();
 }
