@@ -435,7 +435,7 @@ std::int64_t AudioEngine::ChannelGetPosition(StreamHandle stream)
     if (finisher->Phase() != LevelPhase::Delivering)
         done = (1.0 - share) * static_cast<double>(length) + share * length * finisher->Progress();
     const std::int64_t frame = DecodingStream::BytesPerFrame;
-    if (const SongConversion* song = FindSong(stream); song->stemSource) {
+    if (const SongConversion* song = FindSong(stream); song->stemSource || song->stems) {
         // The stems take about as long again as the mix: half the way each.
         done = done / 2 + (song->stems ? song->stems->Progress() * static_cast<double>(length) / 2 : 0.0);
     }
