@@ -173,6 +173,21 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         std::optional<LoopRegion> loop;
         if (song.markedLoop)
             loop = LoopRegion{song.markedLoop->start, song.markedLoop->length};
+        std::optional<MidiSong> stemSource;
+        if (settings_.stems.enabled) {
+            if (settings_.output.format != OutputFormat::Mp3 || settings_.mono ||
+                settings_.StreamRate() != AudioFormat::SampleRate || settings_.gameLoop)
+                throw std::runtime_error("stems are made as MP3s at 44100 samples a second in stereo only");
+            if (song.ports * 16 > SoundFontSynth::MaxSplitChannels)
+                throw std::runtime_error("the song addresses " + std::to_string(song.ports) +
+                                         " MIDI ports; stems are made of songs of up to " +
+                                         std::to_string(SoundFontSynth::MaxSplitChannels / 16) +
+                                         " ports (convert it without --stems)");
+            if (settings_.stems.normalised && !settings_.loudnessTarget)
+                throw std::runtime_error("stems are brought to a loudness of their own only where songs are "
+                                         "brought to one");
+            stemSource = song;
+        }
         Leveling leveling;
         leveling.deliverBesideRendering = request.encodeBesideRendering;
         leveling.exactGainOnly = settings_.output.format != OutputFormat::Mp3;
@@ -186,6 +201,7 @@ StreamHandle AudioEngine::StreamCreateFile(const std::string& source, const Song
         decoding->silenceLimitFrames = silenceLimitFrames;
         SongConversion& conversion = songs_[handle];
         conversion.stream = std::move(decoding);
+        conversion.stemSource = std::move(stemSource);
         conversion.tag = std::move(tag);
         conversion.loop = loop;
         return handle;
@@ -296,6 +312,7 @@ bool AudioEngine::EncodeStart(StreamHandle stream, const EncoderInvocation& enco
         claim = ClaimIdentity{claimed.st_dev, claimed.st_ino};
     song->output = SongConversion::Output{std::move(output), claim};
     const bool mp3 = settings_.output.format == OutputFormat::Mp3;
+    song->encoderOptions = encoder.options;
     std::vector<std::string> arguments = encoder.options;
     arguments.push_back("-");
     arguments.push_back(EncoderProcess::OutputPath);
@@ -367,9 +384,7 @@ std::int64_t AudioEngine::ChannelGetData(StreamHandle stream, void* buffer, std:
         // keeps turning: progress, a cancel and a time limit are heard until the file is final.
         finisher->Step();
         if (finisher->Phase() == LevelPhase::Tagging)
-            FindSong(stream)->TagAndPublish(TagChoices{settings_.writeTags, settings_.writeLrc,
-                                                       settings_.deferTags, settings_.output.format},
-                                            result_);
+            FinishTagging(*FindSong(stream));
         return 0;
     }
     if (finisher != nullptr && !decoding->IsActive()) {
@@ -443,6 +458,10 @@ std::int64_t AudioEngine::ChannelGetPosition(StreamHandle stream)
     if (finisher->Phase() != LevelPhase::Delivering)
         done = (1.0 - share) * static_cast<double>(length) + share * length * finisher->Progress();
     const std::int64_t frame = DecodingStream::BytesPerFrame;
+    if (const SongConversion* song = FindSong(stream); song->stemSource || song->stems) {
+        // The stems take about as long again as the mix: half the way each.
+        done = done / 2 + (song->stems ? song->stems->Progress() * static_cast<double>(length) / 2 : 0.0);
+    }
     return Nominal(std::min(length - frame, static_cast<std::int64_t>(done) / frame * frame));
 }
 
@@ -473,6 +492,12 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         // An encoder in this process spent the caller's own thread time, which the caller counts already.
         if (finisher != nullptr && settings_.output.format == OutputFormat::Mp3)
             result_.encoderCpuSeconds = finisher->EncoderCpuSeconds() + decoding.encoder->CpuSeconds();
+        if (const auto& stems = found->second.stems) {
+            result_.encoderCpuSeconds += stems->EncoderCpuSeconds();
+            result_.stems = finished ? stems->Count() : 0;
+            if (result_.stems > 0)
+                result_.stemsFolder = stems->Folder();
+        }
         if (finished && decoding.loudness)
             result_.loudness = decoding.loudness->Result();
     }
@@ -481,6 +506,8 @@ bool AudioEngine::StreamFree(StreamHandle stream) noexcept
         if (finisher != nullptr)
             result_.warnings.insert(result_.warnings.end(), finisher->warnings.begin(),
                                     finisher->warnings.end());
+        if (const auto& stems = found->second.stems)
+            result_.warnings.insert(result_.warnings.end(), stems->warnings.begin(), stems->warnings.end());
     } catch (...) {
     }
     if (!decoding.error.empty())

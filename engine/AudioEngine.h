@@ -13,6 +13,7 @@
 #include "SongPreparation.h"
 #include "SongResult.h"
 #include "SongTags.h"
+#include "StemsConversion.h"
 
 #include <functional>
 #include <map>
@@ -73,6 +74,8 @@ struct AudioEngineSettings
     static constexpr double DefaultLoudnessTarget = -16.0;
     static constexpr double LowestLoudnessTarget = -30.0;
     static constexpr double HighestLoudnessTarget = -9.0;
+    // Besides each song's MP3, one per part that sounds (see StemsConversion).
+    StemsSettings stems;
     // Tags are not written when a stream is freed but kept in its SongResult, so that values known only
     // later (an album's) can go in with them.
     bool deferTags = false;
@@ -131,6 +134,9 @@ class AudioEngine final : public ConversionEngine
     bool EnsureSynth();
     void ChooseOverlays(const std::string& source, MidiSong& song);
     SongFinisher* FindFinisher(StreamHandle stream);
+    // Once the song's level is final: its tag, its stems when it has them, then the file published.
+    void FinishTagging(SongConversion& song);
+    StemsPlan PlanStems(SongConversion& song) const;
     std::unique_ptr<OutputEncoder> StartEncoder(const std::vector<std::string>& arguments, int destinationFd,
                                                 std::string& error);
     // Stream bytes at the stream's rate as bytes of AudioFormat's, which callers count time in.

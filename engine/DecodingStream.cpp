@@ -14,8 +14,6 @@
 namespace quenbrook {
 namespace {
 
-constexpr float LimiterCeiling = 0.8912509f; // -1 dBFS
-
 bool IsNoteOn(const MidiEvent& event)
 {
     return (event.status & 0xF0) == 0x90 && event.data2 > 0;
@@ -166,6 +164,8 @@ std::int64_t DecodingStream::Read(void* buffer, std::int64_t bytes)
             if (song_.fadeOut)
                 ApplyFadeOut(*song_.fadeOut, scratch_.data(), outputFrame_, chunk);
         }
+        if (deliveredFloats)
+            deliveredFloats(scratch_.data(), chunk);
         ToPcm16(scratch_.data(), chunk, out + 2 * done);
         if (loudness)
             loudness->Add(out + 2 * done, chunk);
@@ -402,6 +402,7 @@ void DecodingStream::SkipSilence()
         events[i].sample -= shift;
     song_.endSample -= shift;
     lastNoteOn_ -= shift;
+    silenceSkips.push_back(SilenceSkip{inputFrame_, shift});
     warnings.push_back(SilenceShortened(inputFrame_ - silentRun_, silentRun_ + shift, silentRun_, rate_));
     silentRun_ = 0;
 }

@@ -11,6 +11,7 @@
 #include "TruePeakMeter.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -27,6 +28,14 @@ struct FrameRange
     std::int64_t longest = 0;
 };
 FrameRange StreamLengthRange(const MidiSong& song, std::int64_t silenceLimitFrames);
+
+// A silence inside the song shortened while it was rendered: at rendered frame `frame`, every event still
+// to come moved `shift` frames earlier. Played again, the same song sounds the same with these.
+struct SilenceSkip
+{
+    std::int64_t frame = 0;
+    std::int64_t shift = 0;
+};
 
 // How a stream sets its level: as the synthesizer renders it, to a target loudness, or by a gain known
 // in advance (an album's).
@@ -79,6 +88,7 @@ class DecodingStream final : public RenderedSong
     // Below this a sample is silence (2^-20, 1/32 of the 16-bit step): FluidSynth's reverb never settles
     // to exact zeros, and dithering its residue would turn digital silence into noise.
     static constexpr float SilenceLevel = 1.0f / 1048576.0f;
+    static constexpr float LimiterCeiling = 0.8912509f; // -1 dBFS
 
     // Shares of the progress bar while a song measured before delivery renders and is delivered.
     static constexpr std::int64_t RenderShare = 3;
@@ -147,6 +157,13 @@ class DecodingStream final : public RenderedSong
     std::int64_t silenceLimitFrames = 0;
     // What the stream changed in the song, for a person to read.
     std::vector<std::string> warnings;
+    // The silences it shortened, in order.
+    std::vector<SilenceSkip> silenceSkips;
+    // When set, sees every block delivered as floats, before dither: what the 16-bit samples round.
+    std::function<void(const float* interleaved, std::int64_t frames)> deliveredFloats;
+    // True when the song was kept rendered before its gain (its fades come before the limiter then).
+    bool Spooled() const { return spool_ != nullptr; }
+    bool Limits() const { return limiter_.has_value(); }
 
   private:
     std::int64_t TotalFrames() const { return endFrame_ ? *endFrame_ : song_.endSample + tailCapFrames_; }

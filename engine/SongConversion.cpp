@@ -21,6 +21,11 @@ void Warn(SongResult& result, const char* what, const std::exception& error) noe
 void SongConversion::TagAndPublish(const TagChoices& choices, SongResult& result) noexcept
 {
     Tag(choices, result);
+    Publish();
+}
+
+void SongConversion::Publish() noexcept
+{
     try {
         output->file.Publish(output->claim);
         finisher->Tagged();

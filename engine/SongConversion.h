@@ -7,6 +7,7 @@
 #include "SongFinisher.h"
 #include "SongResult.h"
 #include "SongTags.h"
+#include "StemsConversion.h"
 
 #include <memory>
 #include <optional>
@@ -50,14 +51,18 @@ struct SongConversion
     std::optional<PendingTag> tag;
     std::optional<Output> output;
     std::unique_ptr<SongFinisher> finisher; // once an encoder is attached
+    // With stems: the song as read, and its stems, made once the mix is tagged and before it is published.
+    std::optional<MidiSong> stemSource;
+    std::unique_ptr<StemsConversion> stems;
+    std::vector<std::string> encoderOptions; // what the mix was encoded with, for its stems
 
     // Once the level is final: the tag (or, deferred, kept in `result`) and the lyrics file, then the file
     // published under its name. A tag or lyrics file that cannot be written costs the MP3 nothing (a warning
     // in `result` says why); a file that cannot be published fails the song.
     void TagAndPublish(const TagChoices& choices, SongResult& result) noexcept;
-
-  private:
+    // The same in two, for work that goes between.
     void Tag(const TagChoices& choices, SongResult& result) noexcept;
+    void Publish() noexcept;
 };
 
 } // namespace quenbrook

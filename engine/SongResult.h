@@ -41,6 +41,8 @@ struct SongResult
     double encoderCpuSeconds = 0;     // the encoder process's user and system time
     int silentNotes = 0;              // notes the SoundFont has no sound for (a warning names them)
     bool encoderDiedOfSignal = false; // it did not convert because its encoder was ended by a signal
+    std::size_t stems = 0;            // stems written beside the MP3, into `stemsFolder`
+    std::string stemsFolder;
 };
 
 } // namespace quenbrook

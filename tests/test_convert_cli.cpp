@@ -547,6 +547,12 @@ INSTANTIATE_TEST_SUITE_P(
         Usage{"OpusAtAnotherRate", {"--format", "opus", "--rate", "44100", "a.mid"}, 2, "48000"},
         Usage{"GameLoopWithLoops", {"--game-loop", "--loops", "2", "a.mid"}, 2, "--game-loop"},
         Usage{"UnreadableList", {"--files-from", "/nonexistent/list"}, 2, "/nonexistent/list"},
+        Usage{"StemsEffectsUnknown", {"--stems", "--stems-effects", "wet", "a.mid"}, 2, "shared or folded"},
+        Usage{"StemsChoiceWithoutStems", {"--stems-normalised", "a.mid"}, 2, "give --stems too"},
+        Usage{"NormalisedStemsWithoutATarget",
+              {"--stems", "--stems-normalised", "--loudness", "off", "a.mid"},
+              2,
+              "which --loudness off turns off"},
         // Messages that say what is true.
         Usage{"OutputIsAFile",
               {"-o", "/etc/hostname", "a.mid"},

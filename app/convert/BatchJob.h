@@ -35,6 +35,9 @@ struct BatchJob
     std::optional<double> loudnessLufs;
     std::optional<double> samplePeak; // 1.0 is full scale
     int silentNotes = 0;              // notes the SoundFont had no sound for
+    // With stems: how many are in `stemsFolder` beside the MP3 (none when no part sounded).
+    std::optional<std::size_t> stems;
+    std::string stemsFolder;
 };
 
 } // namespace quenbrook::cli

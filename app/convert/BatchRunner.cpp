@@ -3,11 +3,13 @@
 #include "BatchWorkers.h"
 #include "ConvertFile.h"
 #include "FailureWording.h"
+#include "StemNames.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <dirent.h>
 #include <thread>
 #include <vector>
 
@@ -45,11 +47,30 @@ void RecordProgress(std::int64_t position, std::int64_t size, bool& cancel)
     }
 }
 
+// A finished MP3's stems, published whole before it: the MP3s in its stems folder.
+void CountStems(BatchJob& job)
+{
+    const std::string folder = StemsFolderFor(job.destination);
+    job.stems = 0;
+    DIR* dir = opendir(folder.c_str());
+    if (dir == nullptr)
+        return;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() > 4 && name.compare(name.size() - 4, 4, ".mp3") == 0)
+            ++*job.stems;
+    }
+    closedir(dir);
+    if (*job.stems > 0)
+        job.stemsFolder = folder;
+}
+
 } // namespace
 
 BatchRunner::BatchRunner(BatchOptions options)
-    : options_(std::move(options)), destinations_(options_.outputFolder, options_.engine.writeTags,
-                                                  options_.skipExisting, options_.engine.output.format)
+    : options_(std::move(options)),
+      destinations_(options_.outputFolder, options_.engine.writeTags, options_.skipExisting,
+                    options_.engine.output.format, options_.engine.stems.enabled)
 {
 }
 
@@ -122,6 +143,8 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
         job.cpuSeconds = ThreadCpuSeconds() - cpuStarted + encoderCpuSeconds;
     };
     if (skipped) {
+        if (options_.engine.stems.enabled)
+            CountStems(job);
         measure(0);
         held.lock();
         onFinished(job);
@@ -154,6 +177,10 @@ void BatchRunner::Convert(AudioEngine& engine, BatchJob& job, std::unique_lock<s
         // After what the search for a finished MP3 passed over, if anything.
         job.warnings.insert(job.warnings.end(), result.warnings.begin(), result.warnings.end());
         job.silentNotes = result.silentNotes;
+        if (options_.engine.stems.enabled && converted) {
+            job.stems = result.stems;
+            job.stemsFolder = result.stemsFolder;
+        }
         if (const auto& loudness = result.loudness; converted && loudness) {
             job.loudnessLufs = loudness->integratedLufs;
             // The peak a player meets is the decoded MP3's, as in the ReplayGain tag; encoding moves it.

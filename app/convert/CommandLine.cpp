@@ -195,6 +195,18 @@ const std::vector<Option>& Options()
         // Loudness.
         {0, "loudness", true, [](CommandLine& c, const std::string& v) { c.loudness = LoudnessTarget(v); }},
         {0, "album", false, [](CommandLine& c, const std::string&) { c.album = true; }},
+        // Stems.
+        {0, "stems", false, [](CommandLine& c, const std::string&) { c.stems = true; }},
+        {0, "stems-normalised", false, [](CommandLine& c, const std::string&) { c.stemsNormalised = true; }},
+        {0, "stems-effects", true,
+         [](CommandLine& c, const std::string& v) {
+             if (v != "shared" && v != "folded")
+                 throw UsageError(
+                     UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
+                                                "--stems-effects takes shared or folded, not \"%1\""),
+                              {v}));
+             c.stemsEffectsFolded = v == "folded";
+         }},
         {'h', "help", false, [](CommandLine& c, const std::string&) { c.help = true; }},
         {'v', "version", false, [](CommandLine& c, const std::string&) { c.version = true; }},
     };
@@ -257,6 +269,12 @@ void CheckFormatOptions(CommandLine& line)
     if (format == OutputFormat::Opus && given("rate") && line.sampleRate != 48000)
         throw UsageError(UserText(
             QT_TRANSLATE_NOOP("quenbrook-convert", "Opus is always made at 48000 samples a second")));
+    // Stems are rendered again at the mix's level by a split synthesizer that knows one rate and form so far.
+    if (line.stems && (format != OutputFormat::Mp3 || line.mono || line.sampleRate != 44100 || line.gameLoop))
+        throw UsageError(UserText(QT_TRANSLATE_NOOP(
+            "quenbrook-convert",
+            "--stems makes MP3s at 44100 samples a second in stereo: give no --format, --rate, --mono or "
+            "--game-loop with it")));
     if (format == OutputFormat::Flac && line.output.flacSamples == SampleStorage::Float32)
         throw UsageError(
             UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "FLAC holds 16 or 24 bits, not float")));
@@ -395,6 +413,17 @@ std::string HelpText()
                           over the same inputs convert disjoint sets that together are all.
   --timeout <seconds>     A song whose conversion takes longer fails ("took longer than N s") and
                           the run goes on (default: no limit).)"),
+        QT_TRANSLATE_NOOP("quenbrook-convert", R"(Stems:
+  --stems                 Also one MP3 per part that sounds (a MIDI channel; with ports 16 x port +
+                          channel) in a folder beside each MP3: "Song (stems)/NN Name.mp3", NN the
+                          channel's number, Name its track's name, else its instrument's, "Drums"
+                          on a drum channel. Each stem has the MP3's length, gain and ReplayGain.
+  --stems-effects shared|folded
+                          shared (default): reverb and chorus as one more stem, "Effects.mp3", so
+                          that the stems sum to the MP3; folded: each part with its own reverb
+                          and chorus in its stem (slower to render).
+  --stems-normalised      Bring each stem to the loudness target on its own (for data sets; the
+                          stems then no longer sum to the MP3, and render twice).)"),
         QT_TRANSLATE_NOOP("quenbrook-convert", R"(Reports:
   quenbrook-convert --summarize [--json] REPORT...
                           Read --report files instead of converting ("-": standard input; give them

@@ -47,6 +47,11 @@ struct CommandLine
     // Loudness: the target each song is brought to (none: --loudness off), and one gain per folder.
     std::optional<double> loudness = -16.0;
     bool album = false;
+    // Stems: one MP3 per sounding part beside each song's MP3, with the effects shared (an "Effects" stem)
+    // or folded into every part.
+    bool stems = false;
+    bool stemsEffectsFolded = false;
+    bool stemsNormalised = false; // each stem to the loudness target on its own
     bool help = false;
     bool version = false;
     // Long runs: resume, a report per file, shards, a time limit per song.

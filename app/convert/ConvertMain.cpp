@@ -244,6 +244,15 @@ int main(int argc, char* argv[])
         return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
             "quenbrook-convert", "--album brings folders to a loudness, which --loudness off turns off")));
     options.album = line.album;
+    if ((line.stemsEffectsFolded || line.stemsNormalised) && !line.stems)
+        return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
+            "quenbrook-convert",
+            "--stems-effects and --stems-normalised choose how --stems are made; give --stems too")));
+    if (line.stemsNormalised && !line.loudness)
+        return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
+            "quenbrook-convert",
+            "--stems-normalised brings stems to the loudness target, which --loudness off turns off")));
+    options.engine.stems = StemsSettings{line.stems, line.stemsEffectsFolded, line.stemsNormalised};
     if (line.hasOutputFolder) {
         const std::string problem = OutputFolderProblem(line.outputFolder);
         if (!problem.empty())

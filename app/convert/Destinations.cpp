@@ -5,6 +5,7 @@
 #include "FileNaming.h"
 #include "FilePaths.h"
 #include "OutputFile.h"
+#include "StemNames.h"
 
 #include <cerrno>
 #include <cstring>
@@ -105,7 +106,15 @@ ClaimedDestination Destinations::Claim(const BatchJob& job)
             return unclaimed;
         }
     }
-    return ClaimUniqueFileName(PlainName(job), IsNameTaken, HostDelimiters, resume_);
+    if (!stems_)
+        return ClaimUniqueFileName(PlainName(job), IsNameTaken, HostDelimiters, resume_);
+    const auto takenWithStems = [](const std::string& path) {
+        struct stat info
+        {
+        };
+        return IsNameTaken(path) || lstat(StemsFolderFor(path).c_str(), &info) == 0;
+    };
+    return ClaimUniqueFileName(PlainName(job), takenWithStems, HostDelimiters, resume_);
 }
 
 void Destinations::RemoveLeftovers(const std::deque<BatchJob>& jobs) const

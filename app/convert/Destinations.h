@@ -19,9 +19,12 @@ class Destinations
   public:
     // With `resume` (--skip-existing) the empty claims a killed run left are taken over, so that the
     // names are those one uninterrupted run gives.
+    // With `stems`, a name whose stems folder (StemsFolderFor) exists is taken as well: a song's file and its
+    // stems go together.
     Destinations(std::string outputFolder, bool writeTags, bool resume,
-                 OutputFormat format = OutputFormat::Mp3)
-        : outputFolder_(std::move(outputFolder)), writeTags_(writeTags), resume_(resume), format_(format)
+                 OutputFormat format = OutputFormat::Mp3, bool stems = false)
+        : outputFolder_(std::move(outputFolder)), writeTags_(writeTags), resume_(resume), format_(format),
+          stems_(stems)
     {
     }
 
@@ -49,6 +52,7 @@ class Destinations
     bool writeTags_ = true;
     bool resume_ = false;
     OutputFormat format_ = OutputFormat::Mp3;
+    bool stems_ = false;
     std::vector<ClaimedDestination> unwrittenClaims_;
     std::vector<std::string> createdFolders_; // under the output folder, in the order created
     std::set<std::string> skippedInto_;       // the finished MP3s earlier jobs were found to have

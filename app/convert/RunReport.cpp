@@ -130,6 +130,13 @@ std::string ReportLine(const BatchJob& job, const RunOrigin& origin, const char*
     line["loudness_lufs"] = NumberOrNull(job.loudnessLufs);
     line["sample_peak"] = NumberOrNull(job.samplePeak);
     line["silent_notes"] = job.silentNotes;
+    if (job.stems) {
+        line["stems"] = *job.stems;
+        if (job.stemsFolder.empty())
+            line["stems_folder"] = nullptr;
+        else
+            PutName(line, "stems_folder", job.stemsFolder);
+    }
     PutName(line, "soundfont", origin.soundFont);
     PutName(line, "soundfont_path", origin.soundFontPath);
     line["soundfont_bytes"] = origin.soundFontBytes ? Json(*origin.soundFontBytes) : Json(nullptr);

@@ -197,6 +197,7 @@ void SongFinisher::StepLevel()
         warnings.push_back(text + std::string(error.what()));
         return Go(PhaseOutcome::Tag);
     }
+    levelSteps_ += steps;
     const double factor = std::pow(10.0, steps * Mp3GainStepDb / 20.0);
     if (peaks_) {
         peaks_->sample *= factor;
@@ -218,6 +219,7 @@ void SongFinisher::StepLevel()
 void SongFinisher::StartEncodingAgain(double lowerDb)
 {
     song_.DeliverAgain(lowerDb);
+    levelSteps_ = 0;
     if (loudness_)
         loudness_ = std::make_unique<LoudnessMeter>(target_.sampleRate, 2);
     // The encoder opens the file anew and empties it; so does this, whatever the encoder does.

@@ -72,6 +72,8 @@ class SongFinisher
     // The MP3's peaks as decoded, once measured; none when they were not or could not be.
     const std::optional<DecodedPeaks>& Peaks() const { return peaks_; }
     double EncoderCpuSeconds() const { return encoderCpuSeconds_; }
+    // The whole level steps the MP3 in the file was moved by since it was encoded.
+    int LevelSteps() const { return levelSteps_; }
     // What a person should know about the finishing.
     std::vector<std::string> warnings;
 
@@ -98,6 +100,7 @@ class SongFinisher
     LevelAction action_;
     std::string error_;
     double encoderCpuSeconds_ = 0;
+    int levelSteps_ = 0;
 };
 
 } // namespace quenbrook

@@ -175,6 +175,34 @@ void OutputFile::Publish(const std::optional<ClaimIdentity>& claim)
     }
 }
 
+namespace {
+
+// A killed run's hidden folder of stems: its files (finished stems and work files alike) and itself.
+bool RemoveLeftoverStems(const std::string& path) noexcept
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool removed = false;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (DIR* dir = fdopendir(dup(fd))) {
+            while (const dirent* entry = readdir(dir)) {
+                struct stat info
+                {
+                };
+                if (fstatat(fd, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode))
+                    unlinkat(fd, entry->d_name, 0);
+            }
+            closedir(dir);
+        }
+        removed = rmdir(path.c_str()) == 0;
+    }
+    close(fd);
+    return removed;
+}
+
+} // namespace
+
 int RemoveLeftoverWorkFiles(const std::string& folder) noexcept
 {
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
@@ -184,6 +212,10 @@ int RemoveLeftoverWorkFiles(const std::string& folder) noexcept
     const std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
     while (const dirent* entry = readdir(dir)) {
         const std::string name = entry->d_name;
+        if (name.rfind(StemsStagingPrefix, 0) == 0) {
+            removed += RemoveLeftoverStems(prefix + name) ? 1 : 0;
+            continue;
+        }
         if (name.rfind(WorkFilePrefix, 0) != 0 && name.rfind(TagCopyPrefix, 0) != 0)
             continue;
         const std::string path = prefix + name;

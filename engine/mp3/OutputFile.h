@@ -17,6 +17,8 @@ struct ClaimIdentity
 // removes those that no live process holds (RemoveLeftoverWorkFiles).
 inline constexpr const char* WorkFilePrefix = ".quenbrook-part-";
 inline constexpr const char* TagCopyPrefix = ".quenbrook-tag-";
+// The hidden folder a song's stems are made in, beside its mix, held locked (flock) while in use.
+inline constexpr const char* StemsStagingPrefix = ".quenbrook-stems-";
 
 // A song's output while it is being made: a hidden file created new beside its final name, locked (flock)
 // while it is in use, so that no other run takes it for a leftover. Nothing under the final name changes
@@ -55,8 +57,9 @@ class OutputFile
 };
 
 // Removes from `folder` the work files and tag copies (WorkFilePrefix, TagCopyPrefix) that runs of ours
-// left when they were killed: regular files only, and only those no running process holds locked. Returns
-// how many were removed.
+// left when they were killed: regular files only, and only those no running process holds locked; and the
+// hidden folders of stems (StemsStagingPrefix) no running process holds, with the regular files in them.
+// Returns how many files and folders were removed.
 int RemoveLeftoverWorkFiles(const std::string& folder) noexcept;
 
 } // namespace quenbrook

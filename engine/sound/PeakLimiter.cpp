@@ -31,7 +31,7 @@ float BlockPeak(const float* interleaved, std::size_t frames)
 
 } // namespace
 
-void PeakLimiter::Process(float* interleaved, std::size_t frames)
+void PeakLimiter::Process(float* interleaved, std::size_t frames, float* gains)
 {
     const std::size_t window = lookAhead_;
     const std::size_t delayFrames = lookAhead_ - 1;
@@ -44,6 +44,8 @@ void PeakLimiter::Process(float* interleaved, std::size_t frames)
             std::swap(interleaved[2 * i + 1], delay_[2 * delayPos_ + 1]);
             delayPos_ = Next(delayPos_, delayFrames);
         }
+        if (gains != nullptr)
+            std::fill(gains, gains + frames, 1.0f);
         frame_ += frames;
         heldSlot_ = (heldSlot_ + frames) % window;
         minHead_ = 0;
@@ -97,6 +99,8 @@ void PeakLimiter::Process(float* interleaved, std::size_t frames)
         held_[heldSlot_] = hold;
         heldSlot_ = Next(heldSlot_, window);
         const float gain = std::min(1.0f, static_cast<float>(heldSum_ / static_cast<double>(window)));
+        if (gains != nullptr)
+            gains[i] = gain;
 
         // Delay the audio by window - 1 frames and apply the gain.
         float* delayed = delay_.data() + 2 * delayPos_;

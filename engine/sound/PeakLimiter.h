@@ -16,8 +16,9 @@ class PeakLimiter
 
     // Frames between a frame going in and the same frame coming out.
     std::size_t Latency() const { return lookAhead_ - 1; }
-    // Processes `frames` stereo frames in place.
-    void Process(float* interleaved, std::size_t frames);
+    // Processes `frames` stereo frames in place. With `gains`, also the gain each frame leaving was given
+    // (before the clamp at the ceiling), so that parts of the same audio can follow it.
+    void Process(float* interleaved, std::size_t frames, float* gains = nullptr);
     float Ceiling() const { return ceiling_; }
     // True once any frame has needed less than unity gain: the audio has not passed untouched.
     bool HasLimited() const { return limited_; }

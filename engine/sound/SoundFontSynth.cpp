@@ -193,8 +193,19 @@ void SoundFontSynth::Reset(int channels)
 {
     ReleaseSynth();
     channels_ = std::clamp((channels + 15) / 16, 1, MaxPorts) * 16;
+    if (split_ && channels_ > MaxSplitChannels)
+        throw std::runtime_error("the song has " + std::to_string(channels_ / 16) +
+                                 " ports of 16 channels; FluidSynth renders at most " +
+                                 std::to_string(MaxSplitChannels / 16) + " ports' channels apart for stems");
     synthSettings_ = NewSettings(sampleRate_, renderThreads_);
     fluid_settings_setint(synthSettings_, "synth.midi-channels", channels_);
+    effectUnits_ = split_ && effectsPerPart_ ? channels_ : 1;
+    if (split_) {
+        // A voice goes to audio group (channel % groups): one group a channel keeps every channel apart.
+        fluid_settings_setint(synthSettings_, "synth.audio-groups", channels_);
+        fluid_settings_setint(synthSettings_, "synth.audio-channels", channels_);
+        fluid_settings_setint(synthSettings_, "synth.effects-groups", effectUnits_);
+    }
     synth_ = new_fluid_synth(synthSettings_);
     if (synth_ == nullptr || fluid_synth_add_sfont(synth_, soundFont_) == FLUID_FAILED)
         throw std::runtime_error("the synthesizer cannot be started");
@@ -353,6 +364,17 @@ void SoundFontSynth::ReleaseAll()
 void SoundFontSynth::Render(float* interleaved, int frames)
 {
     fluid_synth_write_float(synth_, frames, interleaved, 0, 2, interleaved, 1, 2);
+}
+
+void SoundFontSynth::SplitParts(bool split, bool effectsPerPart)
+{
+    split_ = split;
+    effectsPerPart_ = effectsPerPart;
+}
+
+void SoundFontSynth::RenderParts(int frames, float** dry, float** effects)
+{
+    fluid_synth_process(synth_, frames, 4 * EffectUnits(), effects, 2 * channels_, dry);
 }
 
 } // namespace quenbrook

@@ -47,6 +47,17 @@ class SoundFontSynth
     void ReleaseAll();
     // Renders `frames` stereo frames as interleaved floats.
     void Render(float* interleaved, int frames);
+    // From the next Reset on, every channel is rendered apart (FluidSynth's audio groups) for RenderParts;
+    // `effectsPerPart` gives each channel a reverb and chorus unit of its own instead of one shared unit.
+    // Reset then throws for a song of more channels than FluidSynth renders apart (MaxSplitChannels).
+    void SplitParts(bool split, bool effectsPerPart = false);
+    static constexpr int MaxSplitChannels = 128;
+    // Adds `frames` of each channel's dry sound to dry[2c] and dry[2c + 1] (planar, left and right; 2 x
+    // Channels() buffers) and of effects unit k's reverb and chorus to effects[4k] .. effects[4k + 3]
+    // (EffectUnits() x 4 buffers, which may alias the dry ones).
+    void RenderParts(int frames, float** dry, float** effects);
+    int Channels() const { return channels_; }
+    int EffectUnits() const { return effectUnits_; }
     // The current song's notes that started no voice.
     const SilentNotes& Silent() const { return silentNotes_; }
 
@@ -72,6 +83,9 @@ class SoundFontSynth
     double baseGain_ = 0.2;          // FluidSynth's gain at full master volume
     SynthMode mode_ = SynthMode::Unset;
     int channels_ = 16;
+    bool split_ = false;
+    bool effectsPerPart_ = false;
+    int effectUnits_ = 1; // of the current synthesizer
     std::vector<bool> xgDrums_ = std::vector<bool>(16);
     std::vector<std::shared_ptr<OverlaySoundFont>> overlays_;     // for the next synthesizers
     std::vector<std::shared_ptr<OverlaySoundFont>> usedOverlays_; // in the current one

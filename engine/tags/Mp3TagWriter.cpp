@@ -217,6 +217,7 @@ class InputFile
 void AddSongFrames(TagLib::ID3v2::Tag& tag, const SongTags& tags, const std::optional<ReplayGain>& replayGain)
 {
     AddText(tag, "TIT2", tags.title);
+    AddText(tag, "TIT3", tags.subtitle);
     AddText(tag, "TPE1", tags.artist);
     AddText(tag, "TALB", tags.album);
     AddText(tag, "TCOP", tags.copyright);

@@ -22,6 +22,7 @@ struct TimedLyric
 struct SongTags
 {
     std::string title;
+    std::string subtitle; // the part of the song a stem holds (TIT3); empty for the whole song
     std::string copyright;
     std::string comment;
     std::string lyrics;
