@@ -108,6 +108,7 @@ bool AudioEngine::EnsureSynth()
         try {
             synth_ = std::make_unique<SoundFontSynth>(settings_.soundFontPath, DecodingStream::SampleRate,
                                                       settings_.renderThreads);
+            synth_->SetRenderChoices(settings_.effects, settings_.quality);
             return true;
         } catch (const std::exception& error) {
             synthError_ = error.what();
@@ -119,7 +120,7 @@ bool AudioEngine::EnsureSynth()
 
 Playback AudioEngine::SettingsPlayback() const
 {
-    return Playback{settings_.loops, settings_.fadeSeconds, settings_.keepSilence};
+    return Playback{settings_.loops, settings_.fadeSeconds, settings_.keepSilence, settings_.mix};
 }
 
 SongConversion* AudioEngine::FindSong(StreamHandle stream)

@@ -6,6 +6,8 @@
 #include "LoudnessMeter.h"
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
+#include "PartMix.h"
+#include "RenderChoices.h"
 #include "ReplayGain.h"
 #include "SongConversion.h"
 #include "SongPreparation.h"
@@ -57,6 +59,13 @@ struct AudioEngineSettings
     static constexpr double DefaultLoudnessTarget = -16.0;
     static constexpr double LowestLoudnessTarget = -30.0;
     static constexpr double HighestLoudnessTarget = -9.0;
+    // Practice and karaoke mixes: parts silenced or at levels of their own, in every song.
+    PartMix mix;
+    // Reverb and chorus as FluidSynth plays them, none, or only where the song asks for them.
+    EffectsMode effects = EffectsMode::Default;
+    // Draft renders faster and a little less cleanly: linear interpolation, and no effects whatever
+    // `effects` says.
+    RenderQuality quality = RenderQuality::Standard;
     // Tags are not written when a stream is freed but kept in its SongResult, so that values known only
     // later (an album's) can go in with them.
     bool deferTags = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MidiFile.h"
+#include "PartMix.h"
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@ struct Playback
     int loops = 0;            // extra passes of a game song's loop
     double fadeSeconds = 8;   // the fade into the pass after the last
     bool keepSilence = false; // keep silences of over a minute inside the song
+    PartMix mix;              // parts silenced or at levels of their own
 };
 
 // A song as it will be heard: read from its file, its loops laid out and its silences limited (the

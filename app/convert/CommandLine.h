@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PartMix.h"
+#include "RenderChoices.h"
 #include "ShardSelection.h"
 
 #include <optional>
@@ -41,6 +43,10 @@ struct CommandLine
     // Loudness: the target each song is brought to (none: --loudness off), and one gain per folder.
     std::optional<double> loudness = -16.0;
     bool album = false;
+    // The mix and the sound: parts silenced or at levels of their own, the effects, a draft.
+    PartMix mix;
+    std::optional<EffectsMode> effects; // none: FluidSynth's, or none for a draft
+    RenderQuality quality = RenderQuality::Standard;
     bool help = false;
     bool version = false;
     // Long runs: resume, a report per file, shards, a time limit per song.

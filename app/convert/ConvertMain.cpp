@@ -62,9 +62,9 @@ void Prepare(BatchJob& job, const AudioEngineSettings& engine)
         return;
     try {
         // The song as the engine will play it: its loops laid out and its long silences shortened.
-        const PlayableSong playable =
-            PrepareSong(job.source, Playback{engine.loops, engine.fadeSeconds, engine.keepSilence},
-                        AudioFormat::SampleRate);
+        const PlayableSong playable = PrepareSong(
+            job.source, Playback{engine.loops, engine.fadeSeconds, engine.keepSilence, engine.mix},
+            AudioFormat::SampleRate);
         const FrameRange range = StreamLengthRange(playable.song, playable.silenceLimitFrames);
         job.estimatedBytes = range.longest * AudioFormat::BytesPerFrame;
         job.shortestFrames = range.shortest;
@@ -236,6 +236,12 @@ int main(int argc, char* argv[])
     options.engine.embeddedSoundFonts = line.embeddedSoundFonts;
     options.engine.sidecarSoundFonts = line.sidecarSoundFonts;
     options.engine.loudnessTarget = line.loudness;
+    options.engine.mix = line.mix;
+    options.engine.quality = line.quality;
+    options.engine.effects = line.effects.value_or(EffectsMode::Default);
+    if (line.quality == RenderQuality::Draft && line.effects && *line.effects != EffectsMode::Off)
+        return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
+            "quenbrook-convert", "--quality draft renders without effects; leave out --effects")));
     if (line.album && !line.loudness)
         return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
             "quenbrook-convert", "--album brings folders to a loudness, which --loudness off turns off")));
