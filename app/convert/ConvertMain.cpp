@@ -5,6 +5,7 @@
 #include "AudioFormat.h"
 #include "BatchInputs.h"
 #include "BatchRunner.h"
+#include "ChosenSoundFont.h"
 #include "CommandLine.h"
 #include "DecodingStream.h"
 #include "EncoderProcess.h"
@@ -286,8 +287,9 @@ int main(int argc, char* argv[])
         songSoundFontBytes =
             SongSoundFontBytes(songs, options.engine.embeddedSoundFonts, options.engine.sidecarSoundFonts);
     }
-    options.jobs = BatchJobCount(requestedJobs, batch.size(), AvailableMemory(),
-                                 FileBytes(options.engine.soundFontPath), songSoundFontBytes);
+    const ChosenSoundFont soundFont = DescribeSoundFont(options.engine.soundFontPath);
+    options.jobs =
+        BatchJobCount(requestedJobs, batch.size(), AvailableMemory(), soundFont.bytes, songSoundFontBytes);
 
     BatchRunner runner(options);
     runningBatch.store(&runner);
@@ -305,6 +307,7 @@ int main(int argc, char* argv[])
     const bool reportOnStdout = report && line.report == "-";
     ProgressDisplay display(reportOnStdout ? nullptr : stdout, stderr, IsDrawableTerminal(STDERR_FILENO),
                             line.quiet);
+    display.SetSoundFontLine(SoundFontSummary(soundFont));
     std::mutex displayLock;
     bool reportFailed = false;
     auto finished = [&](const BatchJob& job) {

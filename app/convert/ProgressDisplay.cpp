@@ -202,6 +202,8 @@ void ProgressDisplay::Summary(const std::deque<BatchJob>& jobs, double seconds)
             : UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "%1 converted, %2 failed, %3 s"),
                        {converted, failed, duration});
     std::fprintf(status_, "%s\n", summary.c_str());
+    if (!soundFontLine_.empty())
+        std::fprintf(status_, "%s\n", EscapedName(soundFontLine_).c_str());
     std::fflush(status_);
 }
 
