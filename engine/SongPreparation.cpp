@@ -32,11 +32,11 @@ PlayableSong PrepareSong(const std::string& source, const Playback& playback, in
     }
     playable.contentHash = ContentHash(bytes);
     MidiSong& song = playable.song;
-    // Before the silence rules, which then see only the parts that are heard.
-    ApplyPartMix(song, playback.mix, source, sampleRate);
     // A valid file may hold nothing to play; it converts, but nobody should find a silent MP3 unexplained.
     if (std::none_of(song.events.begin(), song.events.end(), SoundsANote))
         song.warnings.push_back("the song has no notes; the MP3 is silent");
+    // Before the silence rules, which then see only the parts that are heard.
+    ApplyPartMix(song, playback.mix, source, sampleRate);
     const bool looped = PlayLoops(song, playback.loops, std::llround(playback.fadeSeconds * sampleRate));
     const std::int64_t laidOutEnd = song.endSample;
     const std::size_t warningsBefore = song.warnings.size();

@@ -163,19 +163,17 @@ TEST(PartMix, APartTheSongLacksIsNamedAndTheRestConverts)
                   "the song has no part \"Piano\" (its parts: 1 (Violin), 2 (Bass), 10 (Drums))"});
 }
 
-TEST(PartMix, AMixThatLeavesNothingFailsAndSaysWhatThereIs)
+// As a song without notes: it converts, silent, and a warning says why and which parts there were.
+TEST(PartMix, AMixThatLeavesNothingIsSilentAndSaysWhatThereIs)
 {
     AudioEngineSettings settings;
-    settings.soundFontPath = QUENBROOK_SMALL_SOUNDFONT;
     settings.mix.solo = PartSelection("Piano");
-    AudioEngine engine;
-    engine.Start(settings);
-    TempDir dir;
-    EXPECT_FALSE(ConvertFile(engine, Parts, dir / "song.mp3", nullptr));
-    EXPECT_NE(engine.LastError().find("leaves no part of the song to hear (its parts: 1 (Violin), 2 (Bass)"),
-              std::string::npos)
-        << engine.LastError();
-    EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+    const auto rendered = Convert(settings);
+    ASSERT_TRUE(rendered);
+    EXPECT_LT(LevelDb(rendered->stereo, 0, Seconds(rendered->stereo)), -90);
+    ASSERT_EQ(rendered->warnings.size(), 2u);
+    EXPECT_EQ(rendered->warnings[1], "the mix leaves no part of the song to hear (its parts: 1 (Violin), 2 "
+                                     "(Bass), 10 (Drums)); the MP3 is silent");
 }
 
 // The violin asks for reverb and chorus (CC91/CC93 127); the bass and the drums do not, though the
@@ -298,7 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{
             "MinusConvertsAndNamesAMissingPart", {"--minus", "2", "--minus", "Oboe"}, 0, "no part \"Oboe\""},
         CliCase{"KaraokeWithoutLyricsKeepsEveryPart", {"--karaoke"}, 0, "every part is kept"},
-        CliCase{"NothingLeftFails", {"--solo", "Oboe"}, 1, "leaves no part of the song to hear"},
+        CliCase{"NothingLeftIsSilent", {"--solo", "Oboe"}, 0, "leaves no part of the song to hear"},
         CliCase{"EmptyPartName", {"--mute", "1,,2"}, 2, "--mute: \"1,,2\" has an empty part name"},
         CliCase{"PartNumberTooHigh", {"--solo", "300"}, 2, "--solo: there is no part 300"},
         CliCase{"LevelWithoutParts", {"--part-level", "-6"}, 2, "--part-level needs parts and a level"},

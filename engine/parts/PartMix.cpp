@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <map>
 #include <set>
-#include <stdexcept>
 
 namespace quenbrook {
 namespace {
@@ -66,8 +65,8 @@ void ApplyPartMix(MidiSong& song, const PartMix& mix, const std::string& source,
     }
     if (std::all_of(parts.begin(), parts.end(),
                     [&](const SongPart& part) { return silenced.count(part.channel); }))
-        throw std::runtime_error("the mix leaves no part of the song to hear (its parts: " + PartList(parts) +
-                                 ")");
+        song.warnings.push_back("the mix leaves no part of the song to hear (its parts: " + PartList(parts) +
+                                "); the MP3 is silent");
 
     std::map<int, double> levels;
     for (const SongPart& part : parts)

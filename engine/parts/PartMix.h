@@ -34,8 +34,9 @@ struct PartMix
 // and chorus neither. The levels are relative, as every song is brought to its loudness afterwards: the
 // loudest part plays as written and the others that much quieter (MidiSong::channelCutsDb). Adds a
 // warning for every part named that the song does not have, and for a karaoke mix, which part it left out
-// or why it could not tell. Throws std::runtime_error, listing the song's parts, when the mix leaves
-// nothing to hear of a song that has notes. `source` and `sampleRate` place the lyrics of a karaoke file.
+// or why it could not tell, and one listing the song's parts when the mix leaves nothing of it to hear (it
+// converts, silent, as a song without notes does). `source` and `sampleRate` place the lyrics of a karaoke
+// file.
 void ApplyPartMix(MidiSong& song, const PartMix& mix, const std::string& source, int sampleRate);
 
 } // namespace quenbrook
