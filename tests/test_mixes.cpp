@@ -296,6 +296,7 @@ INSTANTIATE_TEST_SUITE_P(
         CliCase{
             "MinusConvertsAndNamesAMissingPart", {"--minus", "2", "--minus", "Oboe"}, 0, "no part \"Oboe\""},
         CliCase{"KaraokeWithoutLyricsKeepsEveryPart", {"--karaoke"}, 0, "every part is kept"},
+        CliCase{"SummaryNamesTheSoundFont", {}, 0, "(TimGM6mb.sf2, 6 MB)\n"},
         CliCase{"NothingLeftIsSilent", {"--solo", "Oboe"}, 0, "leaves no part of the song to hear"},
         CliCase{"EmptyPartName", {"--mute", "1,,2"}, 2, "--mute: \"1,,2\" has an empty part name"},
         CliCase{"PartNumberTooHigh", {"--solo", "300"}, 2, "--solo: there is no part 300"},

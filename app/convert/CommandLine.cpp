@@ -276,9 +276,9 @@ std::string HelpText()
                           which otherwise renders the song over the chosen SoundFont.
   -q, --quiet             Print nothing but errors.)"),
         QT_TRANSLATE_NOOP("quenbrook-convert",
-                          R"(Mixes and sound (a PART is a channel number, 1 to 16 on one port, 10 the
-drums, or a part's name: its track's, else its instrument's, "Drums" for drums; PARTS are several
-joined by commas; names that a song lacks are named in a warning):
+                          R"(Mixes and sound: a part is a channel number (1 to 16; 10 is the drums) or a part's name (its
+track's, else its instrument's; "Drums" for drums); <parts> are several joined by commas. A name
+that a song lacks is named in a warning.
   --mute <parts>          Silence these parts; may be given again.
   --minus <part>          The song without this part, to play or sing along (as --mute).
   --solo <parts>          Only these parts; may be given again.
@@ -289,7 +289,7 @@ joined by commas; names that a song lacks are named in a warning):
                           relative: every mix is brought to the same loudness afterwards.
   --karaoke               Leave out the melody: the part whose track is named Melody, Vocal,
                           Voice or Lead, else the one whose notes follow the lyrics (a warning
-                          says which, or that none could be told and every part was kept).
+                          names that one, or says that none could be told: every part is kept).
   --effects <mode>        Reverb and chorus: "default" as FluidSynth plays them (the SoundFont's
                           own and what the song asks for), "off", or "file": only on the parts
                           whose song asks for them (controllers 91 and 93).
