@@ -275,8 +275,9 @@ std::string HelpText()
   --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
                           which otherwise renders the song over the chosen SoundFont.
   -q, --quiet             Print nothing but errors.)"),
-        QT_TRANSLATE_NOOP("quenbrook-convert",
-                          R"(Mixes and sound: a part is a channel number (1 to 16; 10 is the drums) or a part's name (its
+        QT_TRANSLATE_NOOP(
+            "quenbrook-convert",
+            R"(Mixes and sound: a part is a channel number (1 to 16; 10 is the drums) or a part's name (its
 track's, else its instrument's; "Drums" for drums); <parts> are several joined by commas. A name
 that a song lacks is named in a warning.
   --mute <parts>          Silence these parts; may be given again.

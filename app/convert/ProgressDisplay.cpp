@@ -153,7 +153,8 @@ void ProgressDisplay::Unfinished(const std::deque<BatchJob>& jobs)
                     "\n";
             else
                 lines += "  " + source + ": " +
-                         UserText(QT_TRANSLATE_NOOP("quenbrook-convert", "stopped at %1 of %2; nothing of it was kept"),
+                         UserText(QT_TRANSLATE_NOOP("quenbrook-convert",
+                                                    "stopped at %1 of %2; nothing of it was kept"),
                                   {AudioTime(job.position.load()), AudioTime(job.size.load())}) +
                          "\n";
             break;
