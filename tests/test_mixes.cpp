@@ -240,25 +240,27 @@ TEST(Effects, FileModeOfASongWithoutSendsIsTheSongWithoutEffects)
     EXPECT_LE(most, 1) << differing << " samples differ";
 }
 
-// Draft differs from the standard rendering only by its interpolation: the same song, a little rougher.
+// Draft differs from the standard rendering without effects only by its interpolation: the same song, a
+// little rougher.
 TEST(Effects, DraftIsTheSameSongALittleRougher)
 {
     AudioEngineSettings draft, standard;
     draft.quality = RenderQuality::Draft;
     standard.effects = EffectsMode::Off;
-    draft.loudnessTarget = standard.loudnessTarget = std::nullopt; // one gain would hide in the difference
-    const auto rough = Convert(draft), clean = Convert(standard);
-    ASSERT_TRUE(rough && clean);
-    ASSERT_EQ(rough->stereo.size(), clean->stereo.size());
+    const auto rough = RenderPcm(draft, Parts), clean = RenderPcm(standard, Parts);
+    ASSERT_EQ(rough.size(), clean.size());
     double signal = 0, difference = 0;
-    for (std::size_t i = 0; i < clean->stereo.size(); ++i) {
-        signal += static_cast<double>(clean->stereo[i]) * clean->stereo[i];
-        const double d = static_cast<double>(rough->stereo[i]) - clean->stereo[i];
+    for (std::size_t i = 0; i < clean.size(); ++i) {
+        signal += static_cast<double>(clean[i]) * clean[i];
+        const double d = static_cast<double>(rough[i]) - clean[i];
         difference += d * d;
     }
+    ASSERT_GT(signal, 0);
     ASSERT_GT(difference, 0);
-    // About -23 dB with this small font's low-rate samples, -37 to -40 dB with FluidR3 on real songs.
-    EXPECT_LT(10 * std::log10(difference / signal), -20);
+    const double belowDb = 10 * std::log10(difference / signal);
+    RecordProperty("DraftDifferenceDb", std::to_string(belowDb));
+    // About -31 dB with this small font's low-rate samples; -49 dB with FluidR3 on examples/demo.mid.
+    EXPECT_LT(belowDb, -20);
 }
 
 struct CliCase
