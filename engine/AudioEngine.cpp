@@ -111,6 +111,7 @@ bool AudioEngine::EnsureSynth()
         try {
             synth_ = std::make_unique<SoundFontSynth>(settings_.soundFontPath, settings_.StreamRate(),
                                                       settings_.renderThreads);
+            synth_->SetRenderChoices(settings_.effects, settings_.quality);
             return true;
         } catch (const std::exception& error) {
             synthError_ = error.what();
@@ -122,7 +123,8 @@ bool AudioEngine::EnsureSynth()
 
 Playback AudioEngine::SettingsPlayback() const
 {
-    return Playback{settings_.loops, settings_.fadeSeconds, settings_.keepSilence, settings_.gameLoop};
+    return Playback{settings_.loops, settings_.fadeSeconds, settings_.keepSilence, settings_.gameLoop,
+                    settings_.mix};
 }
 
 SongConversion* AudioEngine::FindSong(StreamHandle stream)

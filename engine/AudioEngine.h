@@ -8,6 +8,8 @@
 #include "Mp3TagWriter.h"
 #include "OutputFile.h"
 #include "OutputFormat.h"
+#include "PartMix.h"
+#include "RenderChoices.h"
 #include "ReplayGain.h"
 #include "SongConversion.h"
 #include "SongPreparation.h"
@@ -76,6 +78,13 @@ struct AudioEngineSettings
     static constexpr double HighestLoudnessTarget = -9.0;
     // Besides each song's MP3, one per part that sounds (see StemsConversion).
     StemsSettings stems;
+    // Practice and karaoke mixes: parts silenced or at levels of their own, in every song.
+    PartMix mix;
+    // Reverb and chorus as FluidSynth plays them, none, or only where the song asks for them.
+    EffectsMode effects = EffectsMode::Default;
+    // Draft renders faster and a little less cleanly: linear interpolation, and no effects whatever
+    // `effects` says.
+    RenderQuality quality = RenderQuality::Standard;
     // Tags are not written when a stream is freed but kept in its SongResult, so that values known only
     // later (an album's) can go in with them.
     bool deferTags = false;

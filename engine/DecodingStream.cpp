@@ -76,6 +76,8 @@ DecodingStream::DecodingStream(MidiSong song, SoundFontSynth& synth, bool limit,
       targetLufs_(leveling.targetLufs), deliverBeside_(leveling.deliverBesideRendering)
 {
     synth_.Reset(song_.ports * 16);
+    if (!song_.channelCutsDb.empty())
+        synth_.SetChannelCuts(song_.channelCutsDb);
     const auto lastNoteOn = std::find_if(song_.events.rbegin(), song_.events.rend(), IsNoteOn);
     if (lastNoteOn != song_.events.rend())
         lastNoteOn_ = lastNoteOn->sample;

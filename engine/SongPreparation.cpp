@@ -35,6 +35,8 @@ PlayableSong PrepareSong(const std::string& source, const Playback& playback, in
     // A valid file may hold nothing to play; it converts, but nobody should find a silent MP3 unexplained.
     if (std::none_of(song.events.begin(), song.events.end(), SoundsANote))
         song.warnings.push_back("the song has no notes; the MP3 is silent");
+    // Before the silence rules, which then see only the parts that are heard.
+    ApplyPartMix(song, playback.mix, source, sampleRate);
     if (playback.gameLoop && LayOutGameLoop(song)) {
         // The loop's points are frames of the song as written: no silence may move them.
         return playable;

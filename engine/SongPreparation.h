@@ -1,6 +1,7 @@
 #pragma once
 
 #include "MidiFile.h"
+#include "PartMix.h"
 
 #include <cstdint>
 #include <string>
@@ -14,6 +15,7 @@ struct Playback
     double fadeSeconds = 8;   // the fade into the pass after the last
     bool keepSilence = false; // keep silences of over a minute inside the song
     bool gameLoop = false;    // the loop laid out for a game engine to repeat, its points in the tags
+    PartMix mix;              // parts silenced or at levels of their own
 };
 
 // A song as it will be heard: read from its file, its loops laid out and its silences limited (the

@@ -32,6 +32,8 @@ StemRender::StemRender(MixRendering mix, SoundFontSynth& synth, std::vector<int>
     : mix_(std::move(mix)), synth_(synth)
 {
     synth_.Reset(mix_.song.ports * 16);
+    // The parts' levels of a practice mix, exactly as the mix was rendered with them.
+    synth_.SetChannelCuts(mix_.song.channelCutsDb);
     for (std::size_t i = 0; i < channels.size(); ++i) {
         Stem stem;
         stem.channel = channels[i];

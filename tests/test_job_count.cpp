@@ -1,5 +1,6 @@
 // How many files the command line converts at a time.
 
+#include "ChosenSoundFont.h"
 #include "JobCount.h"
 
 #include "SoundFontCheck.h"
@@ -28,12 +29,12 @@ TEST(JobCountTest, RequestCappedByFilesAndMemory)
         int expected;
     };
     const Case cases[] = {
-        {2, 10, 20000 * MiB, 2},                          // plenty of everything
-        {8, 3, 20000 * MiB, 3},                           // never more jobs than files
-        {4, 0, 20000 * MiB, 1},                           // no files still means one worker
-        {16, 100, Font + 3 * MemoryPerExtraJob + MiB, 4}, // what memory holds besides the font
-        {4, 10, Font, 1},                                 // too little memory: one at a time
-        {4, 10, 0, 4},                                    // memory unknown: the request stands
+        {2, 10, 20000 * MiB, 2},                                // plenty of everything
+        {8, 3, 20000 * MiB, 3},                                 // never more jobs than files
+        {4, 0, 20000 * MiB, 1},                                 // no files still means one worker
+        {16, 100, Font + 3 * MemoryPerExtraJob(Font) + MiB, 4}, // what memory holds besides the font
+        {4, 10, Font, 1},                                       // too little memory: one at a time
+        {4, 10, 0, 4},                                          // memory unknown: the request stands
     };
     for (const Case& c : cases)
         EXPECT_EQ(BatchJobCount(c.requested, c.files, c.available, Font), c.expected)
@@ -44,8 +45,9 @@ TEST(JobCountTest, RequestCappedByFilesAndMemory)
 TEST(JobCountTest, SongSoundFontsCountForEveryJob)
 {
     const std::uint64_t song = SongSoundFontBudget;
-    EXPECT_EQ(BatchJobCount(16, 100, Font + song + 3 * (MemoryPerExtraJob + song) + MiB, Font, song), 4);
-    EXPECT_EQ(BatchJobCount(16, 100, Font + 3 * MemoryPerExtraJob + MiB, Font, song), 1);
+    EXPECT_EQ(BatchJobCount(16, 100, Font + song + 3 * (MemoryPerExtraJob(Font) + song) + MiB, Font, song),
+              4);
+    EXPECT_EQ(BatchJobCount(16, 100, Font + 3 * MemoryPerExtraJob(Font) + MiB, Font, song), 1);
 
     TempDir dir;
     const std::string data = QUENBROOK_TEST_DATA;
@@ -65,6 +67,35 @@ TEST(JobCountTest, SongSoundFontsCountForEveryJob)
     EXPECT_EQ(SongSoundFontBytes({dir / "beside/b.mid", dir / "plain/d.rmi"}, true, true),
               SongSoundFontBudget);
     EXPECT_EQ(SongSoundFontBytes({dir / "beside/b.mid", dir / "plain/d.rmi"}, false, false), 0u);
+}
+
+// default-GM.sf2 is a link another General MIDI package may point at a font three times FluidR3's size: the
+// count follows the file it resolves to, whose presets every job holds too, and the summary names it.
+TEST(JobCountTest, TheFontALinkResolvesToSetsTheCount)
+{
+    TempDir dir;
+    const std::string big = dir / "Huge_GM.sf2";
+    std::filesystem::copy_file(QUENBROOK_TEST_DATA "/soundfonts/tiny.sf2", big);
+    std::filesystem::resize_file(big, 490'000'000); // sparse: no disk is taken
+    std::filesystem::create_symlink(big, dir / "default-GM.sf2");
+
+    const ChosenSoundFont chosen = DescribeSoundFont(dir / "default-GM.sf2");
+    EXPECT_EQ(chosen.path, std::filesystem::canonical(big).string());
+    EXPECT_EQ(chosen.bytes, 490'000'000u);
+    EXPECT_EQ(SoundFontSummary(chosen), "SoundFont: Tiny sine (Huge_GM.sf2, 490 MB)");
+
+    const std::uint64_t gib = 1024 * MiB;
+    EXPECT_EQ(BatchJobCount(16, 100, gib, Font), 16);
+    // 467 MiB shared, 69 MiB a job: 8 more fit in the 557 MiB left.
+    EXPECT_EQ(BatchJobCount(16, 100, gib, chosen.bytes), 9);
+}
+
+TEST(JobCountTest, SummaryFallsBackToTheFileName)
+{
+    TempDir dir;
+    std::ofstream(dir / "plain.sf2") << "a font without its INFO list";
+    EXPECT_EQ(SoundFontSummary(DescribeSoundFont(dir / "plain.sf2")), "SoundFont: plain.sf2 (0 MB)");
+    EXPECT_EQ(SoundFontBankName(QUENBROOK_TEST_DATA "/soundfonts/tiny.sf2"), "Tiny sine");
 }
 
 // A container's memory.max caps the jobs although the machine has plenty: what is left below the limit of

@@ -1,8 +1,11 @@
+#include "MelodyPart.h"
 #include "PartSelection.h"
 #include "SongParts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace quenbrook {
@@ -113,6 +116,81 @@ TEST(PartSelection, RefusesWhatNamesNothing)
         EXPECT_THROW(PartSelection{text}, std::invalid_argument);
     }
 }
+
+// Eight syllables, half a second apart, and the lines that may carry them.
+constexpr std::int64_t Syllable = 22050;
+
+struct MelodyCase
+{
+    const char* name;
+    std::vector<std::string> trackNames; // tracks 2, 3, ... each playing the channel of its line
+    // Per line, channel 1 up: where it strikes its notes, in half syllables (even: on a syllable, odd:
+    // half-way to the next), each a few ms late.
+    std::vector<std::vector<int>> lines;
+    bool lyrics;
+    std::optional<int> melodyChannel;
+};
+
+std::ostream& operator<<(std::ostream& out, const MelodyCase& melodyCase)
+{
+    return out << melodyCase.name;
+}
+
+class MelodyPartTest : public testing::TestWithParam<MelodyCase>
+{
+};
+
+TEST_P(MelodyPartTest, FindsTheTuneOrSaysItCannot)
+{
+    const MelodyCase& c = GetParam();
+    MidiSong song;
+    song.texts.push_back(TrackName(1, "Song"));
+    for (std::size_t i = 0; i < c.trackNames.size(); ++i)
+        song.texts.push_back(TrackName(static_cast<int>(i) + 2, c.trackNames[i]));
+    for (std::size_t line = 0; line < c.lines.size(); ++line) {
+        const int channel = line == 9 ? 9 : static_cast<int>(line);
+        for (const int half : c.lines[line])
+            song.events.push_back(On(channel, static_cast<int>(line) + 2, half * Syllable / 2 + 100));
+    }
+    std::sort(song.events.begin(), song.events.end(),
+              [](const MidiEvent& a, const MidiEvent& b) { return a.sample < b.sample; });
+    std::vector<std::int64_t> syllables;
+    for (int i = 0; c.lyrics && i < 8; ++i)
+        syllables.push_back(i * Syllable);
+    const MelodyFinding found = FindMelodyPart(song, SongParts(song), syllables, 44100);
+    EXPECT_EQ(found.channel, c.melodyChannel) << found.reason;
+    EXPECT_FALSE(found.reason.empty());
+}
+
+const std::vector<int> Every{0, 2, 4, 6, 8, 10, 12, 14};
+const std::vector<int> Downbeats{0, 8};
+const std::vector<int> Between{1, 3, 5, 7, 9, 11};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, MelodyPartTest,
+    testing::Values(MelodyCase{"TrackNamedForTheTune", {"Piano", "Lead Vocal"}, {Every, Between}, true, 1},
+                    MelodyCase{"SungNameOverLead", {"Lead Guitar", "Vocals"}, {Every, Between}, false, 1},
+                    MelodyCase{"TheLineOnTheSyllables", {}, {Downbeats, Every, Between}, true, 1},
+                    // A hi-hat on every syllable is no tune, nor a line striking on twice as many notes.
+                    MelodyCase{"DrumsAndBusyLinesAreNot",
+                               {},
+                               {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14},
+                                {0, 2, 4, 6, 10, 12, 14},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                {},
+                                Every},
+                               true,
+                               1},
+                    MelodyCase{
+                        "NoLyricsNoName", {"Piano", "Strings"}, {Every, Downbeats}, false, std::nullopt},
+                    MelodyCase{"TwoLinesInUnison", {}, {Every, Every}, true, std::nullopt},
+                    MelodyCase{"NothingFollowsTheWords", {}, {Between, Downbeats}, true, std::nullopt}),
+    testing::PrintToStringParamName());
 
 } // namespace
 } // namespace quenbrook

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "MixOptions.h"
 #include "UserText.h"
 
 #include <QtGlobal>
@@ -207,6 +208,17 @@ const std::vector<Option>& Options()
                               {v}));
              c.stemsEffectsFolded = v == "folded";
          }},
+        // The mix and the sound.
+        {0, "mute", true, [](CommandLine& c, const std::string& v) { AddParts(c.mix.mute, "--mute", v); }},
+        {0, "minus", true, [](CommandLine& c, const std::string& v) { AddParts(c.mix.mute, "--minus", v); }},
+        {0, "solo", true, [](CommandLine& c, const std::string& v) { AddParts(c.mix.solo, "--solo", v); }},
+        {0, "part-level", true,
+         [](CommandLine& c, const std::string& v) { c.mix.levels.push_back(PartLevel(v)); }},
+        {0, "others-level", true,
+         [](CommandLine& c, const std::string& v) { c.mix.othersDb = OthersLevel(v); }},
+        {0, "karaoke", false, [](CommandLine& c, const std::string&) { c.mix.karaoke = true; }},
+        {0, "effects", true, [](CommandLine& c, const std::string& v) { c.effects = Effects(v); }},
+        {0, "quality", true, [](CommandLine& c, const std::string& v) { c.quality = Quality(v); }},
         {'h', "help", false, [](CommandLine& c, const std::string&) { c.help = true; }},
         {'v', "version", false, [](CommandLine& c, const std::string&) { c.version = true; }},
     };
@@ -400,6 +412,28 @@ std::string HelpText()
   --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
                           which otherwise renders the song over the chosen SoundFont.
   -q, --quiet             Print nothing but errors.)"),
+        QT_TRANSLATE_NOOP(
+            "quenbrook-convert",
+            R"(Mixes and sound: a part is a channel number (1 to 16; 10 is the drums) or a part's name (its
+track's, else its instrument's; "Drums" for drums); <parts> are several joined by commas. A name
+that a song lacks is named in a warning.
+  --mute <parts>          Silence these parts; may be given again.
+  --minus <part>          The song without this part, to play or sing along (as --mute).
+  --solo <parts>          Only these parts; may be given again.
+  --part-level <parts>=<dB>
+                          These parts this much louder (+) or quieter (-), -60 to +20; may be
+                          given again. With --others-level -12: a practice mix of those parts.
+  --others-level <dB>     Every part that --part-level does not name, -60 to +20 dB. Levels are
+                          relative: every mix is brought to the same loudness afterwards.
+  --karaoke               Leave out the melody: the part whose track is named Melody, Vocal,
+                          Voice or Lead, else the one whose notes follow the lyrics (a warning
+                          names that one, or says that none could be told: every part is kept).
+  --effects <mode>        Reverb and chorus: "default" as FluidSynth plays them (the SoundFont's
+                          own and what the song asks for), "off", or "file": only on the parts
+                          whose song asks for them (controllers 91 and 93).
+  --quality <q>           "standard" (default) or "draft": linear interpolation and no effects,
+                          for quick bulk runs; about two thirds of the rendering time, audibly
+                          a little rougher (its difference is about 40 dB below the music).)"),
         QT_TRANSLATE_NOOP("quenbrook-convert", R"(Long runs:
   --skip-existing         Do not convert a source whose finished MP3 is already there (its plain
                           name or a numbered one, tagged as finished from that source); an MP3 cut

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "OutputFormat.h"
+#include "PartMix.h"
+#include "RenderChoices.h"
 #include "ShardSelection.h"
 
 #include <optional>
@@ -52,6 +54,10 @@ struct CommandLine
     bool stems = false;
     bool stemsEffectsFolded = false;
     bool stemsNormalised = false; // each stem to the loudness target on its own
+    // The mix and the sound: parts silenced or at levels of their own, the effects, a draft.
+    PartMix mix;
+    std::optional<EffectsMode> effects; // none: FluidSynth's, or none for a draft
+    RenderQuality quality = RenderQuality::Standard;
     bool help = false;
     bool version = false;
     // Long runs: resume, a report per file, shards, a time limit per song.

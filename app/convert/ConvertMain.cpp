@@ -5,6 +5,7 @@
 #include "AudioFormat.h"
 #include "BatchInputs.h"
 #include "BatchRunner.h"
+#include "ChosenSoundFont.h"
 #include "CommandLine.h"
 #include "DecodingStream.h"
 #include "EncoderProcess.h"
@@ -63,7 +64,8 @@ void Prepare(BatchJob& job, const AudioEngineSettings& engine)
     try {
         // The song as the engine will play it: its loops laid out and its long silences shortened.
         const PlayableSong playable = PrepareSong(
-            job.source, Playback{engine.loops, engine.fadeSeconds, engine.keepSilence, engine.gameLoop},
+            job.source,
+            Playback{engine.loops, engine.fadeSeconds, engine.keepSilence, engine.gameLoop, engine.mix},
             AudioFormat::SampleRate);
         const FrameRange range = StreamLengthRange(playable.song, playable.silenceLimitFrames);
         job.estimatedBytes = range.longest * AudioFormat::BytesPerFrame;
@@ -240,6 +242,12 @@ int main(int argc, char* argv[])
     options.engine.embeddedSoundFonts = line.embeddedSoundFonts;
     options.engine.sidecarSoundFonts = line.sidecarSoundFonts;
     options.engine.loudnessTarget = line.loudness;
+    options.engine.mix = line.mix;
+    options.engine.quality = line.quality;
+    options.engine.effects = line.effects.value_or(EffectsMode::Default);
+    if (line.quality == RenderQuality::Draft && line.effects && *line.effects != EffectsMode::Off)
+        return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
+            "quenbrook-convert", "--quality draft renders without effects; leave out --effects")));
     if (line.album && !line.loudness)
         return ReportUsageError(UserText(QT_TRANSLATE_NOOP(
             "quenbrook-convert", "--album brings folders to a loudness, which --loudness off turns off")));
@@ -293,8 +301,9 @@ int main(int argc, char* argv[])
         songSoundFontBytes =
             SongSoundFontBytes(songs, options.engine.embeddedSoundFonts, options.engine.sidecarSoundFonts);
     }
-    options.jobs = BatchJobCount(requestedJobs, batch.size(), AvailableMemory(),
-                                 FileBytes(options.engine.soundFontPath), songSoundFontBytes);
+    const ChosenSoundFont soundFont = DescribeSoundFont(options.engine.soundFontPath);
+    options.jobs =
+        BatchJobCount(requestedJobs, batch.size(), AvailableMemory(), soundFont.bytes, songSoundFontBytes);
 
     BatchRunner runner(options);
     runningBatch.store(&runner);
@@ -312,6 +321,7 @@ int main(int argc, char* argv[])
     const bool reportOnStdout = report && line.report == "-";
     ProgressDisplay display(reportOnStdout ? nullptr : stdout, stderr, IsDrawableTerminal(STDERR_FILENO),
                             line.quiet);
+    display.SetSoundFontLine(SoundFontSummary(soundFont));
     std::mutex displayLock;
     bool reportFailed = false;
     auto finished = [&](const BatchJob& job) {

@@ -19,7 +19,7 @@ int BatchJobCount(int requested, std::size_t files, std::uint64_t availableMemor
     jobs = std::min<std::uint64_t>(jobs, std::max<std::size_t>(1, files));
     // Every job, the first too, may hold a song's own SoundFonts besides the shared one.
     const std::uint64_t shared = soundFontBytes + songSoundFontBytes;
-    const std::uint64_t perExtraJob = MemoryPerExtraJob + songSoundFontBytes;
+    const std::uint64_t perExtraJob = MemoryPerExtraJob(soundFontBytes) + songSoundFontBytes;
     // Unknown memory (0) caps nothing: the request stands.
     if (availableMemory > shared + perExtraJob)
         jobs = std::min(jobs, 1 + (availableMemory - shared) / perExtraJob);

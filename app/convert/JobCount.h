@@ -7,12 +7,19 @@
 
 namespace quenbrook::cli {
 
-// Memory one more parallel job may take beyond the first, measured with FluidR3 (its own synthesizer,
-// stream buffers and lame), with room to spare; the SoundFont's samples are shared by every job.
-inline constexpr std::uint64_t MemoryPerExtraJob = 48ull << 20;
+// Memory one more parallel job may take beyond the first (its own synthesizer, stream buffers and lame),
+// with room to spare: the SoundFont's samples are shared by every job, but each job's synthesizer holds
+// the bank's presets and instruments of its own, which grow with the font. Measured as 20 MiB a job with
+// TimGM6mb (6 MB) and 25 MiB with FluidR3 (148 MB); 49 MiB is allowed for FluidR3.
+inline constexpr std::uint64_t MemoryPerExtraJobBase = 40ull << 20;
+constexpr std::uint64_t MemoryPerExtraJob(std::uint64_t soundFontBytes)
+{
+    return MemoryPerExtraJobBase + soundFontBytes / 16;
+}
 
 // How many files to convert at a time: as many as asked for, but never more than there are files, and
-// only as many as the available memory holds besides one copy of the SoundFont, each job with a song's own
+// only as many as the available memory holds besides one copy of the SoundFont (`soundFontBytes`, the size
+// of the file it resolves to), each job with a song's own
 // SoundFonts of `songSoundFontBytes` (SongSoundFontBytes). At least 1.
 int BatchJobCount(int requested, std::size_t files, std::uint64_t availableMemory,
                   std::uint64_t soundFontBytes, std::uint64_t songSoundFontBytes = 0);

@@ -206,6 +206,8 @@ void ProgressDisplay::Summary(const std::deque<BatchJob>& jobs, double seconds)
         UserCountText(QT_TRANSLATE_N_NOOP("quenbrook-convert", "%n failed"), count(BatchJob::State::Failed)) +
         UserText(QT_TRANSLATE_NOOP("quenbrook-convert", ", %1 s"), {duration});
     std::fprintf(status_, "%s\n", summary.c_str());
+    if (!soundFontLine_.empty())
+        std::fprintf(status_, "%s\n", EscapedName(soundFontLine_).c_str());
     std::fflush(status_);
 }
 

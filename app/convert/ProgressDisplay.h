@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <string>
 
 namespace quenbrook::cli {
 
@@ -27,8 +28,9 @@ class ProgressDisplay
     // After a cancel: which files were cut short or never started, and what was kept of them; nothing
     // when every file had ended anyway.
     void Unfinished(const std::deque<BatchJob>& jobs);
-    // "N converted, M failed, T s" ("K skipped" too when some were).
+    // "N converted, M failed, T s" ("K skipped" too when some were), then the SoundFont line when set.
     void Summary(const std::deque<BatchJob>& jobs, double seconds);
+    void SetSoundFontLine(std::string line) { soundFontLine_ = std::move(line); }
     // Clears the running lines before the program ends.
     void Close();
 
@@ -40,6 +42,7 @@ class ProgressDisplay
     bool terminal_;
     bool quiet_;
     int drawnLines_ = 0;
+    std::string soundFontLine_;
 };
 
 // Overall completion of a batch in percent, each file weighted by its audio length.

@@ -66,6 +66,8 @@ struct MidiSong
     std::optional<MarkedLoop> markedLoop; // laid out for a game engine (LayOutGameLoop)
     RmidInfo rmidInfo;
     std::vector<std::uint8_t> embeddedSoundFont; // an RMID's "sfbk" RIFF form, whole; empty when none
+    // How much quieter (dB) each synthesizer channel plays in a mix of the parts; empty: as written.
+    std::vector<double> channelCutsDb;
     // What the reader skipped to play the rest of the song, for a person to read.
     std::vector<std::string> warnings;
 };

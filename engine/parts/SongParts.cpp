@@ -101,12 +101,14 @@ std::vector<SongPart> SongParts(const MidiSong& song)
         // a format 0 file) names none of them: its name is the song's or the ensemble's.
         if (const auto name = trackNames.find(part.ownerTrack);
             part.ownerTrack > 1 && name != trackNames.end() && channelsByTrack[part.ownerTrack].size() == 1 &&
-            !IsSequencerPlaceholderName(name->second))
+            !IsSequencerPlaceholderName(name->second)) {
             part.name = name->second;
-        else if (part.drums)
+            part.trackNamed = true;
+        } else if (part.drums) {
             part.name = "Drums";
-        else
+        } else {
             part.name = std::string(GeneralMidiProgramName(part.program));
+        }
         parts.push_back(std::move(part));
     }
     return parts;

@@ -17,6 +17,8 @@ struct SongPart
     // is the song's) and its name is not one a sequencer filled in; else "Drums" on a drum channel, else the
     // General MIDI name of its first program. UTF-8 on one line.
     std::string name;
+    // `name` is its track's, not made up from its channel or program.
+    bool trackNamed = false;
     bool drums = false;    // the 10th channel of its port
     int program = 0;       // the program in effect at its first note
     int ownerTrack = 0;    // the track with most of its notes, 1 for the file's first; 0 when made up

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <sys/stat.h>
 #include <tuple>
+#include <utility>
 
 namespace quenbrook {
 namespace {
@@ -206,6 +207,11 @@ void SoundFontSynth::Reset(int channels)
         fluid_settings_setint(synthSettings_, "synth.audio-channels", channels_);
         fluid_settings_setint(synthSettings_, "synth.effects-groups", effectUnits_);
     }
+    if (effects_ == EffectsMode::Off) {
+        // Not rendered at all, rather than rendered from silent sends: that is where the time goes.
+        fluid_settings_setint(synthSettings_, "synth.reverb.active", 0);
+        fluid_settings_setint(synthSettings_, "synth.chorus.active", 0);
+    }
     synth_ = new_fluid_synth(synthSettings_);
     if (synth_ == nullptr || fluid_synth_add_sfont(synth_, soundFont_) == FLUID_FAILED)
         throw std::runtime_error("the synthesizer cannot be started");
@@ -226,6 +232,54 @@ void SoundFontSynth::Reset(int channels)
     silentNotes_.Clear();
     mode_ = SynthMode::Unset;
     xgDrums_.assign(static_cast<std::size_t>(channels_), false);
+    channelCutsDb_.clear();
+    ApplyChannelChoices(0, channels_);
+}
+
+void SoundFontSynth::SetRenderChoices(EffectsMode effects, RenderQuality quality)
+{
+    // A draft is for hearing what a batch will give quickly: effects cost a good part of the rendering.
+    effects_ = quality == RenderQuality::Draft ? EffectsMode::Off : effects;
+    quality_ = quality;
+}
+
+void SoundFontSynth::SetChannelCuts(std::vector<double> cutsDb)
+{
+    channelCutsDb_ = std::move(cutsDb);
+    ApplyChannelChoices(0, channels_);
+}
+
+// FluidSynth forgets a channel's generator offsets on a reset of every controller (CC121) and on a system
+// reset (GM, GS, XG), and its interpolation on the latter: they are set again after each.
+void SoundFontSynth::ApplyChannelChoices(int first, int end)
+{
+    for (int channel = first; channel < end && channel < channels_; ++channel) {
+        if (quality_ == RenderQuality::Draft)
+            fluid_synth_set_interp_method(synth_, channel, FLUID_INTERP_LINEAR);
+        // An offset to the voices' attenuation in centibels, unscaled (FluidSynth scales by 0.4 only the
+        // SoundFont's own attenuation). It acts before the effect sends are taken, so a quieter part has
+        // quieter reverb too, and it stays whatever the song does with CC7 and CC11.
+        const auto index = static_cast<std::size_t>(channel);
+        if (index < channelCutsDb_.size() && channelCutsDb_[index] > 0)
+            fluid_synth_set_gen(synth_, channel, GEN_ATTENUATION,
+                                static_cast<float>(channelCutsDb_[index] * 10));
+        if (effects_ == EffectsMode::File)
+            FollowEffectSends(channel);
+    }
+}
+
+// A channel's send to the reverb (chorus) is taken off, the SoundFont's own send with it, while the
+// song's CC91 (CC93) on it is 0, FluidSynth's default; from a value above 0 on, the SoundFont and the song
+// set it as they would by default.
+void SoundFontSynth::FollowEffectSends(int channel)
+{
+    constexpr float NoSend = -1000; // tenths of a percent: the whole range
+    for (const auto& [controller, generator] :
+         {std::pair{91, GEN_REVERBSEND}, std::pair{93, GEN_CHORUSSEND}}) {
+        int value = 0;
+        fluid_synth_get_cc(synth_, channel, controller, &value);
+        fluid_synth_set_gen(synth_, channel, generator, value > 0 ? 0.0f : NoSend);
+    }
 }
 
 void SoundFontSynth::SetOverlays(std::vector<std::shared_ptr<OverlaySoundFont>> overlays)
@@ -285,6 +339,10 @@ void SoundFontSynth::Apply(const MidiEvent& event, const unsigned char* sysexDat
             fluid_synth_set_channel_type(synth_, channel, CHANNEL_TYPE_MELODIC);
         }
         fluid_synth_cc(synth_, channel, event.data1, event.data2);
+        if (event.data1 == 121)
+            ApplyChannelChoices(channel, channel + 1);
+        else if (effects_ == EffectsMode::File && (event.data1 == 91 || event.data1 == 93))
+            FollowEffectSends(channel);
         break;
     case 0xC0:
         fluid_synth_program_change(synth_, channel, event.data1);
@@ -328,6 +386,7 @@ void SoundFontSynth::ApplySysEx(const unsigned char* body, int length, int port)
         else
             ResetPort(port);
         fluid_synth_set_gain(synth_, static_cast<float>(baseGain_));
+        ApplyChannelChoices(onePort ? 0 : 16 * port, onePort ? channels_ : 16 * port + 16);
     }
     // FluidSynth ignores master volume messages; its gain is the same thing.
     if (effect.masterLevel)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RenderChoices.h"
 #include "SilentNotes.h"
 #include "SysExMessages.h"
 
@@ -40,6 +41,11 @@ class SoundFontSynth
     // SoundFonts the next songs' synthesizers stack over the main one, the last on top. Kept alive while a
     // synthesizer uses them.
     void SetOverlays(std::vector<std::shared_ptr<OverlaySoundFont>> overlays);
+    // Where the next songs' synthesizers put reverb and chorus, and how carefully they render.
+    void SetRenderChoices(EffectsMode effects, RenderQuality quality);
+    // How much quieter (dB, by channel) the current song's channels play, dry and effects alike, whatever
+    // the song's own volume controllers and resets do. Reset() clears it.
+    void SetChannelCuts(std::vector<double> cutsDb);
     // Lets go of the current song's synthesizer and its overlays.
     void Release() { ReleaseSynth(); }
     void Apply(const MidiEvent& event, const unsigned char* sysexData);
@@ -70,6 +76,8 @@ class SoundFontSynth
     void ApplySysEx(const unsigned char* body, int length, int port);
     void ResetPort(int port);
     void NoteOn(int channel, int key, int velocity);
+    void ApplyChannelChoices(int first, int end);
+    void FollowEffectSends(int channel);
 
     int sampleRate_;
     int renderThreads_;
@@ -92,6 +100,9 @@ class SoundFontSynth
     long long lastVoiceId_ = -1; // the newest voice seen (ids start at 0): each Note On's are higher
     std::vector<fluid_voice_t*> voices_;
     SilentNotes silentNotes_;
+    EffectsMode effects_ = EffectsMode::Default;
+    RenderQuality quality_ = RenderQuality::Standard;
+    std::vector<double> channelCutsDb_;
 };
 
 } // namespace quenbrook

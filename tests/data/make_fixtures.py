@@ -37,6 +37,10 @@
     sine_bank1.mid  1.5 s of key 60 on bank 1 program 0 (a piano without tiny.sf2)
     rmid_info.rmi   sine_bank1.mid in an RMID wrapper with an INFO list (UTF-8
                     declared) and tiny.sf2 embedded
+    parts.mid       three parts, each alone in its second: a violin (track "Violin",
+                    channel 1, asking for reverb and chorus with CC91/CC93) at 0 s, a bass
+                    (track "Bass", channel 2, after a GM reset and CC121) at 1 s, drums (channel 10, in the first track)
+                    at 2 s; each sounds 0.3 s
     not_midi.mid    text, not MIDI
     empty.mid       0 bytes
 """
@@ -150,6 +154,26 @@ def karaoke():
         words.meta(i * step, 0x01, text.encode("ascii"))
         words.note(i * step, step - 10, 0, pitch, 90)
     return smf.build([head, words], fmt=1, end_tick=4 * Q)
+
+
+def parts():
+    head = smf.Track("Parts")
+    violin = smf.Track("Violin")
+    bass = smf.Track("Bass")
+    length = Q * 3 // 5  # 0.3 s
+    violin.program(0, 0, 40)
+    violin.control(0, 0, 91, 127)
+    violin.control(0, 0, 93, 127)
+    violin.note(0, length, 0, 76, 100)
+    # A GM reset and a reset of every controller before the bass: FluidSynth forgets a channel's settings
+    # on both, and a mix must not.
+    sysex(bass, 3 * Q // 2, bytes([0x7E, 0x7F, 0x09, 0x01]))
+    bass.control(3 * Q // 2, 1, 121, 0)
+    bass.program(3 * Q // 2, 1, 33)
+    bass.note(2 * Q, length, 1, 40, 110)
+    for drum in (36, 38, 42):
+        head.note(4 * Q, length, DRUMS, drum, 110)
+    return smf.build([head, violin, bass], fmt=1, end_tick=6 * Q)
 
 
 def piano_notes(notes, end_tick):
@@ -325,6 +349,7 @@ FIXTURES = {
     "ports_device.mid": lambda: two_parts(device_name),
     "ports_reference.mid": two_parts,
     "sine_bank1.mid": sine_bank1,
+    "parts.mid": parts,
 }
 
 # name -> (seconds, notes left open, channels)
@@ -351,6 +376,7 @@ EXPECT = {
     "ports_device.mid": (2.0, [], [0]),
     "ports_reference.mid": (2.0, [], [0, 1]),
     "sine_bank1.mid": (1.5, [], [0]),
+    "parts.mid": (3.0, [], [0, 1, DRUMS]),
 }
 
 
