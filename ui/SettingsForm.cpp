@@ -77,7 +77,8 @@ void AddRow(QGridLayout* layout, QWidget* caption, QWidget* control, const QStri
 {
     const int row = layout->rowCount();
     layout->addWidget(caption, row, 0);
-    layout->addWidget(control, row, 1, Qt::AlignLeft);
+    // A control without a hint spans the hint's column, so a wide one does not push the other rows' hints.
+    layout->addWidget(control, row, 1, 1, hint.isEmpty() ? 2 : 1, Qt::AlignLeft);
     if (!hint.isEmpty())
         layout->addWidget(new QLabel(hint, control->parentWidget()), row, 2);
     if (auto* label = qobject_cast<QLabel*>(caption))
