@@ -8,6 +8,7 @@
 #include "SoundFontChoice.h"
 #include "UserSettings.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -403,3 +404,26 @@ TEST_F(SettingsTest, StoredFormatChoicesOutOfRangeReadAsTheirDefaults)
 }
 
 } // namespace
+
+// Tab goes top to bottom and reaches only the chosen format's controls, between the format and Loudness.
+TEST_F(SettingsTest, TabReachesTheChosenFormatsControlsInReadingOrder)
+{
+    TMainForm& window = Create();
+    TUserSettings current = window.Settings();
+    current.Format = OutputFormat::Flac;
+    TSettingsForm form(&window, current, window.GetAppPath());
+    form.show();
+    QList<QWidget*> chain;
+    QWidget* next = form.btnChooseSoundFont;
+    do {
+        // A spin box's own line edit follows it in the chain but is the same stop.
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) &&
+            qobject_cast<QAbstractSpinBox*>(next->parentWidget()) == nullptr)
+            chain << next;
+        next = next->nextInFocusChain();
+    } while (next != form.btnChooseSoundFont);
+    const QList<QWidget*> expected = {
+        form.btnChooseSoundFont, form.cbFormat,         form.edFlacCompression, form.cbFlacSamples,
+        form.chkEvenLoudness,    form.edLoudnessTarget, form.chkLoops};
+    EXPECT_EQ(chain.mid(0, expected.size()), expected);
+}
