@@ -1,4 +1,5 @@
-// The Convert command with the main window's own engine: real songs become MP3 files beside them.
+// The Convert command with the main window's own engine: real songs become MP3 files beside them, or files
+// of the format chosen in Settings.
 
 #include "MainFormFixture.h"
 #include "Mp3Decode.h"
@@ -7,12 +8,16 @@
 #include "ErrorBox.h"
 #include "FileListItem.h"
 #include "ProgressForm.h"
+#include "SndfileDecodeSession.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -65,6 +70,55 @@ TEST_F(BatchEndToEnd, ThreeSongsBesideTheirSourcesWithATakenName)
     EXPECT_EQ(window.lstFilesToConvert->topLevelItemCount(), 0);
     ASSERT_EQ(messageBoxes.size(), 1u);
     EXPECT_EQ(messageBoxes[0].text, "The conversion is finished.");
+}
+
+// Seconds of sound in an Ogg Vorbis (or any file libsndfile reads) and its sample rate.
+std::pair<double, int> DecodedLength(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    EXPECT_GE(fd, 0) << path;
+    quenbrook::SndfileDecodeSession session(fd, path);
+    close(fd);
+    std::size_t samples = 0;
+    while (!session.Decode(1 << 16, [&](const float*, std::size_t count, int) { samples += count; })) {
+    }
+    return {static_cast<double>(samples) / session.Channels() / session.SampleRate(), session.SampleRate()};
+}
+
+// Another format chosen in Settings: the names take its extension, numbered like MP3s, and the files are that
+// format.
+TEST_F(BatchEndToEnd, OggVorbisChosenInSettingsNamesAndWritesOggFiles)
+{
+    TempDir folder;
+    QStringList paths;
+    for (const char* name : {"a.mid", "b.mid"}) {
+        std::filesystem::copy_file(std::string(QUENBROOK_TEST_DATA) + "/three/" + name, folder / name);
+        paths << QString::fromStdString(folder / name);
+    }
+    const std::string oldOgg = "an Ogg from an earlier run";
+    std::ofstream(folder / "a.ogg", std::ios::binary) << oldOgg;
+    Settings().setValue("Output/Format", QStringLiteral("ogg"));
+    Settings().setValue("Ogg/Quality", 2);
+
+    quenbrook::TMainForm& window = Create();
+    ASSERT_EQ(window.Engine().Settings().output.format, quenbrook::OutputFormat::Ogg);
+    EXPECT_EQ(window.Engine().Settings().output.vorbisQuality, 2);
+    window.WMDropFiles(paths);
+    quenbrook::RunHandler([&] { window.btnConvertClick(); });
+
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
+    EXPECT_EQ(Contents(folder / "a.ogg"), oldOgg);
+    for (const char* name : {"a(2).ogg", "b.ogg"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(std::filesystem::exists(folder / name));
+        EXPECT_EQ(Contents(folder / name).substr(0, 4), "OggS");
+        const auto [seconds, rate] = DecodedLength(folder / name);
+        EXPECT_GT(seconds, 0.5);
+        EXPECT_EQ(rate, 44100);
+    }
+    for (const char* name : {"a.mp3", "a(2).mp3", "b.mp3"})
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_EQ(window.lstFilesToConvert->topLevelItemCount(), 0);
 }
 
 // A song deleted or replaced after it was listed fails alone: marked on the list, the rest converted.

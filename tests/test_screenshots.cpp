@@ -77,6 +77,10 @@ TEST_F(Screenshots, SettingsDialog)
     settings.SoundFont = QStringLiteral(QUENBROOK_SMALL_SOUNDFONT);
     quenbrook::TSettingsForm form(nullptr, settings, window.GetAppPath());
     Save(form, "settings-dialog");
+    // Another format's own choices, in the same place.
+    settings.Format = quenbrook::OutputFormat::Flac;
+    quenbrook::TSettingsForm flac(nullptr, settings, window.GetAppPath());
+    Save(flac, "settings-dialog-flac");
 }
 
 TEST_F(Screenshots, AddDialog)

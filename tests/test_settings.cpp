@@ -1,5 +1,5 @@
-// The Settings dialog and what it changes: the SoundFont (chosen, refused, dropped), the MP3 quality,
-// loudness and game-music loops, where they are stored, and Cancel.
+// The Settings dialog and what it changes: the SoundFont (chosen, refused, dropped), the output format and
+// its quality, loudness and game-music loops, where they are stored, and Cancel.
 
 #include "MainFormFixture.h"
 
@@ -8,6 +8,7 @@
 #include "SoundFontChoice.h"
 #include "UserSettings.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,8 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <functional>
 
 using quenbrook::TMainForm;
 using quenbrook::TSettingsForm;
@@ -267,4 +270,160 @@ TEST_F(SettingsTest, DroppedSoundFontIsOfferedAndCheckedFirst)
     EXPECT_EQ(window.Settings().SoundFont, SmallFont);
 }
 
+TEST_F(SettingsTest, SoundFontBehindALinkIsNamedWithTheFileItLeadsTo)
+{
+    const QString link = settingsDir.filePath(QStringLiteral("default-GM.sf2"));
+    ASSERT_TRUE(QFile::link(SmallFont, link));
+    const QString described = quenbrook::DescribeSoundFont(link);
+    EXPECT_TRUE(described.startsWith(QStringLiteral("default-GM.sf2 → TimGM6mb.sf2, ")))
+        << described.toStdString();
+    EXPECT_TRUE(described.endsWith(QStringLiteral(" MiB"))) << described.toStdString();
+    EXPECT_FALSE(quenbrook::DescribeSoundFont(SmallFont).contains(QStringLiteral("→")));
+}
+
+// One format chosen in the dialog: only its choices can be edited; OK hands it to the engine and stores it
+// where the next start reads it back.
+struct FormatCase
+{
+    quenbrook::OutputFormat format;
+    const char* storedName;
+    // Makes the format's own choice differ from its default and checks the engine got it.
+    std::function<void(TSettingsForm&)> choose;
+    std::function<void(const quenbrook::OutputSettings&)> check;
+    std::function<QWidget*(TSettingsForm&)> ownControl;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.storedName;
+}
+
+class FormatSettingsTest : public SettingsTest, public ::testing::WithParamInterface<FormatCase>
+{
+};
+
+using quenbrook::OutputFormat;
+using quenbrook::OutputSettings;
+using quenbrook::SampleStorage;
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FormatSettingsTest,
+    ::testing::Values(
+        FormatCase{OutputFormat::Mp3, "mp3", [](TSettingsForm& f) { f.edVbrQuality->setValue(3); },
+                   [](const OutputSettings&) {}, [](TSettingsForm& f) { return f.edVbrQuality; }},
+        FormatCase{OutputFormat::Ogg, "ogg", [](TSettingsForm& f) { f.edVorbisQuality->setValue(-1); },
+                   [](const OutputSettings& o) { EXPECT_EQ(o.vorbisQuality, -1); },
+                   [](TSettingsForm& f) { return f.edVorbisQuality; }},
+        FormatCase{OutputFormat::Opus, "opus", [](TSettingsForm& f) { f.edOpusBitrate->setValue(24); },
+                   [](const OutputSettings& o) { EXPECT_EQ(o.opusBitrateKbps, 24); },
+                   [](TSettingsForm& f) { return f.edOpusBitrate; }},
+        FormatCase{OutputFormat::Flac, "flac",
+                   [](TSettingsForm& f) {
+                       f.edFlacCompression->setValue(8);
+                       f.cbFlacSamples->setCurrentIndex(1);
+                       // FLAC holds no float samples, so it is not offered.
+                       EXPECT_EQ(f.cbFlacSamples->count(), 2);
+                   },
+                   [](const OutputSettings& o) {
+                       EXPECT_EQ(o.flacCompression, 8);
+                       EXPECT_EQ(o.flacSamples, SampleStorage::Int24);
+                   },
+                   [](TSettingsForm& f) { return f.edFlacCompression; }},
+        FormatCase{OutputFormat::Wav, "wav", [](TSettingsForm& f) { f.cbWavSamples->setCurrentIndex(2); },
+                   [](const OutputSettings& o) { EXPECT_EQ(o.wavSamples, SampleStorage::Float32); },
+                   [](TSettingsForm& f) { return f.cbWavSamples; }}));
+
+TEST_P(FormatSettingsTest, ChosenFormatEnablesItsOwnChoicesReachesTheEngineAndIsStored)
+{
+    const FormatCase& c = GetParam();
+    TMainForm& window = Create();
+    EXPECT_EQ(window.Engine().Settings().output.format, OutputFormat::Mp3);
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->cbFormat->currentText(), QStringLiteral("MP3"));
+        form->cbFormat->setCurrentIndex(form->cbFormat->findData(static_cast<int>(c.format)));
+        for (QWidget* control :
+             {static_cast<QWidget*>(form->edVbrQuality), static_cast<QWidget*>(form->cbBitrate),
+              static_cast<QWidget*>(form->edVorbisQuality), static_cast<QWidget*>(form->edOpusBitrate),
+              static_cast<QWidget*>(form->edFlacCompression), static_cast<QWidget*>(form->cbFlacSamples),
+              static_cast<QWidget*>(form->cbWavSamples)}) {
+            const bool own = control->parentWidget() == c.ownControl(*form)->parentWidget();
+            // The MP3's constant bit rate waits for its radio button, as before.
+            EXPECT_EQ(control->isEnabled(), own && control != form->cbBitrate)
+                << control->accessibleName().toStdString();
+            EXPECT_EQ(control->isVisibleTo(form), own) << control->accessibleName().toStdString();
+        }
+        c.choose(*form);
+        form->btnOK->click();
+    });
+    window.btnAdvanced->click();
+    EXPECT_EQ(window.Engine().Settings().output.format, c.format);
+    c.check(window.Engine().Settings().output);
+    EXPECT_EQ(Settings().value("Output/Format").toString(), QString::fromLatin1(c.storedName));
+    const TUserSettings chosen = window.Settings();
+    Destroy();
+
+    TMainForm& again = Create();
+    EXPECT_EQ(again.Settings(), chosen);
+    EXPECT_EQ(again.Engine().Settings().output.format, c.format);
+    c.check(again.Engine().Settings().output);
+}
+
+TEST_F(SettingsTest, StoredFormatChoicesOutOfRangeReadAsTheirDefaults)
+{
+    const QString key = Create().GetRegistryKey();
+    const std::pair<const char*, QVariant> edited[] = {
+        {"Output/Format", QStringLiteral("aac")},
+        {"Output/Format", QStringLiteral("MP3 ")},
+        {"Ogg/Quality", -1.5},
+        {"Ogg/Quality", QStringLiteral("best")},
+        {"Opus/Bitrate", 23},
+        {"Opus/Bitrate", 511},
+        {"Flac/Level", 9},
+        {"Flac/Level", -1},
+        {"Flac/Samples", QStringLiteral("float")},
+        {"Wav/Samples", QStringLiteral("32")},
+    };
+    for (const auto& [name, value] : edited) {
+        SCOPED_TRACE(name);
+        Settings().setValue(QString::fromLatin1(name), value);
+        EXPECT_EQ(quenbrook::ReadUserSettings(key), TUserSettings{});
+        Settings().remove(QString::fromLatin1(name));
+    }
+    // The edges themselves are kept.
+    Settings().setValue("Ogg/Quality", 10);
+    Settings().setValue("Opus/Bitrate", 510);
+    Settings().setValue("Flac/Level", 0);
+    Settings().setValue("Wav/Samples", QStringLiteral("float"));
+    const TUserSettings read = quenbrook::ReadUserSettings(key);
+    EXPECT_EQ(read.VorbisQuality, 10);
+    EXPECT_EQ(read.OpusBitrateKbps, 510);
+    EXPECT_EQ(read.FlacCompression, 0);
+    EXPECT_EQ(read.WavSamples, SampleStorage::Float32);
+}
+
 } // namespace
+
+// Tab goes top to bottom and reaches only the chosen format's controls, between the format and Loudness.
+TEST_F(SettingsTest, TabReachesTheChosenFormatsControlsInReadingOrder)
+{
+    TMainForm& window = Create();
+    TUserSettings current = window.Settings();
+    current.Format = OutputFormat::Flac;
+    TSettingsForm form(&window, current, window.GetAppPath());
+    form.show();
+    QList<QWidget*> chain;
+    QWidget* next = form.btnChooseSoundFont;
+    do {
+        // A spin box's own line edit follows it in the chain but is the same stop.
+        if (next->isVisible() && next->isEnabled() && (next->focusPolicy() & Qt::TabFocus) &&
+            qobject_cast<QAbstractSpinBox*>(next->parentWidget()) == nullptr)
+            chain << next;
+        next = next->nextInFocusChain();
+    } while (next != form.btnChooseSoundFont);
+    const QList<QWidget*> expected = {
+        form.btnChooseSoundFont, form.cbFormat,         form.edFlacCompression, form.cbFlacSamples,
+        form.chkEvenLoudness,    form.edLoudnessTarget, form.chkLoops};
+    EXPECT_EQ(chain.mid(0, expected.size()), expected);
+}

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -272,7 +273,8 @@ void ExpectCaptionsFit(QWidget& window)
         QCoreApplication::processEvents();
     }
     for (const QWidget* control : window.findChildren<QWidget*>()) {
-        if (control->isHidden())
+        // Another format's page of the Settings dialog, say, is measured when it is the one shown.
+        if (!control->isVisibleTo(&window))
             continue;
         EXPECT_TRUE(quenbrook::CaptionFits(*control))
             << window.metaObject()->className() << ": " << control->metaObject()->className() << " \""
@@ -315,7 +317,11 @@ TEST_F(TranslationChild, CaptionsFitTheirControls)
     quenbrook::TProgressForm progress(window);
     ExpectCaptionsFit(progress);
     quenbrook::TSettingsForm settings(&window, window.Settings(), window.GetAppPath());
-    ExpectCaptionsFit(settings);
+    for (int format = 0; format < settings.cbFormat->count(); ++format) {
+        SCOPED_TRACE(settings.cbFormat->itemText(format).toStdString());
+        settings.cbFormat->setCurrentIndex(format);
+        ExpectCaptionsFit(settings);
+    }
     const auto completion = quenbrook::NewMessageBox(
         quenbrook::JoinSentences(
             QCoreApplication::translate("quenbrook::TMainForm", "The conversion is finished."),

@@ -240,6 +240,14 @@
         <source>the run was stopped before this file started</source>
         <translation>der Lauf wurde gestoppt, bevor diese Datei begann</translation>
     </message>
+    <message>
+        <source>the file has no tags: %1</source>
+        <translation>die Datei hat keine Tags: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>der True Peak der Datei bleibt %1 dB über -1 dBTP</translation>
+    </message>
 </context>
 <context>
     <name>quenbrook-convert</name>
@@ -304,77 +312,6 @@
         <translation>Aufruf: quenbrook-convert [Optionen] DATEI|ORDNER...</translation>
     </message>
     <message>
-        <source>Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files.</source>
-        <translation>Wandelt MIDI-Dateien (.mid, .midi, .kar, .rmi) in MP3-Dateien um.</translation>
-    </message>
-    <message>
-        <source>Options:
-  -o, --output-dir &lt;dir&gt;  Write every MP3 into &lt;dir&gt; (default: beside each source). A folder named
-                          as input has its tree of subfolders recreated under &lt;dir&gt;.
-  -j, --jobs &lt;n&gt;          Convert &lt;n&gt; files at a time (default: the number of cores).
-  --soundfont &lt;file&gt;      Render with the SoundFont &lt;file&gt; (default: midi.sf2 beside this program,
-                          else the system&apos;s General MIDI SoundFont).
-  --vbr &lt;n&gt;               Variable bit rate of quality &lt;n&gt;, 0 (best) to 9 (smallest); default 5.
-  --bitrate &lt;kbps&gt;        Constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
-                          224, 256 or 320 kbit/s.
-  --files-from &lt;file&gt;     Also convert the files and folders listed in &lt;file&gt;, one a line
-                          (&quot;-&quot;: read the list from standard input). May be given more than once.
-  -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
-  --loudness &lt;LUFS&gt;|off   Bring every song to this integrated loudness, -30 to -9 LUFS (default -16),
-                          by one gain, as far as its peaks allow (true peak at most -1 dBTP);
-                          &quot;off&quot; keeps the synthesizer&apos;s own level.
-  --album                 One gain for all the songs of a source folder, so a soundtrack keeps its
-                          quiet and loud pieces; also writes the album ReplayGain tags.
-  --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
-  --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
-                          minute, with a warning).
-  --loops &lt;n&gt;             Game music: play a song&apos;s marked loop &lt;n&gt; more times, then fade out
-                          (default 0: as written). Loops are marked by &quot;loopStart&quot;/&quot;loopEnd&quot;
-                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
-  --fade &lt;s&gt;              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
-  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
-  --no-embedded           Ignore a SoundFont embedded in an RMID file.
-  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
-                          which otherwise renders the song over the chosen SoundFont.
-  -q, --quiet             Print nothing but errors.</source>
-        <translation>Optionen:
-  -o, --output-dir &lt;dir&gt;  Jede MP3-Datei in &lt;dir&gt; schreiben (Vorgabe: neben die jeweilige Quelle). Bei
-                          einem angegebenen Ordner wird sein Baum von Unterordnern unter &lt;dir&gt;
-                          nachgebildet.
-  -j, --jobs &lt;n&gt;          &lt;n&gt; Dateien gleichzeitig umwandeln (Vorgabe: die Anzahl der Kerne).
-  --soundfont &lt;file&gt;      Mit dem SoundFont &lt;file&gt; wiedergeben (Vorgabe: midi.sf2 neben diesem Programm,
-                          sonst der General-MIDI-SoundFont des Systems).
-  --vbr &lt;n&gt;               Variable Bitrate der Qualität &lt;n&gt;, 0 (beste) bis 9 (kleinste); Vorgabe 5.
-  --bitrate &lt;kbps&gt;        Stattdessen konstante Bitrate: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
-                          224, 256 oder 320 kbit/s.
-  --files-from &lt;file&gt;     Auch die in &lt;file&gt; aufgeführten Dateien und Ordner umwandeln, einer pro Zeile
-                          („-“: die Liste von der Standardeingabe lesen). Mehrfach möglich.
-  -0, --null              Die Liste ist stattdessen durch NUL-Zeichen getrennt (wie find -print0 sie
-                          schreibt).
-  --loudness &lt;LUFS&gt;|off   Jedes Stück auf diese integrierte Lautheit bringen, -30 bis -9 LUFS (Vorgabe
-                          -16), mit einer Verstärkung, soweit die Spitzen es zulassen (True Peak
-                          höchstens -1 dBTP); „off“ behält den Pegel des Synthesizers.
-  --album                 Eine Verstärkung für alle Stücke eines Quellordners, damit ein Soundtrack
-                          seine leisen und lauten Stücke behält; schreibt auch die
-                          Album-ReplayGain-Tags.
-  --no-tags               Kein ID3-Tag (Titel, Copyright, Liedtext, ReplayGain) in die MP3-Dateien
-                          schreiben.
-  --keep-silence          Stille von über einer Minute innerhalb eines Stücks behalten (sonst auf eine
-                          Minute gekürzt, mit einer Warnung).
-  --loops &lt;n&gt;             Spielemusik: die markierte Schleife eines Stücks &lt;n&gt;-mal mehr spielen, dann
-                          ausblenden (Vorgabe 0: wie geschrieben). Schleifen werden durch die Marker
-                          „loopStart“/„loopEnd“, die Controller 116/117 (EMIDI), 110/111 (Descent)
-                          oder 111 (RPG Maker) markiert.
-  --fade &lt;s&gt;              Sekunden Ausblenden nach den Schleifen (Vorgabe 8; 0: nach dem letzten
-                          Durchlauf enden).
-  --lrc                   Auch den Liedtext mit Zeitmarken als song.lrc neben die MP3-Datei schreiben.
-  --no-embedded           Einen in eine RMID-Datei eingebetteten SoundFont nicht beachten.
-  --no-sidecar            song.sf2/song.sf3 neben einem Stück oder eine einzelne .sf2/.sf3 in seinem
-                          Ordner nicht beachten, die das Stück sonst über dem gewählten SoundFont
-                          wiedergibt.
-  -q, --quiet             Nur Fehler ausgeben.</translation>
-    </message>
-    <message>
         <source>Long runs:
   --skip-existing         Do not convert a source whose finished MP3 is already there (its plain
                           name or a numbered one, tagged as finished from that source); an MP3 cut
@@ -418,12 +355,6 @@ by any spelling, is converted once.</source>
 umgewandelt, wenn ihr Name auf .mid, .midi, .kar oder .rmi endet (Groß- oder Kleinschreibung egal) oder
 ihr Inhalt MIDI ist. Eine zweimal genannte Datei wird einmal umgewandelt, gleich wie sie geschrieben
 ist.</translation>
-    </message>
-    <message>
-        <source>Names: each MP3 takes its source&apos;s name with .mp3; when that name is taken, (2), (3)... go in front
-of .mp3. Nothing existing is ever overwritten.</source>
-        <translation>Namen: Jede MP3-Datei erhält den Namen ihrer Quelle mit .mp3; ist dieser Name vergeben, kommt
-(2), (3)... vor das .mp3. Nichts Vorhandenes wird je überschrieben.</translation>
     </message>
     <message>
         <source>Output: one line &quot;source -&gt; destination&quot; per converted file on standard output; progress, errors
@@ -636,6 +567,149 @@ zweites Signal hält sofort an.</translation>
     <message>
         <source>CPU: %1 s for %2 s of audio, %3 s a converted song</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 erwartet eine Zahl von %2 bis %3, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>--format takes mp3, ogg, opus, flac or wav, not &quot;%1&quot;</source>
+        <translation>--format erlaubt mp3, ogg, opus, flac oder wav, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--samples takes 16, 24 or float, not &quot;%1&quot;</source>
+        <translation>--samples erlaubt 16, 24 oder float, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to --format %2</source>
+        <translation>--%1 gilt nicht für --format %2</translation>
+    </message>
+    <message>
+        <source>--game-loop leaves the repeating to the game: give no --loops or --fade</source>
+        <translation>--game-loop überlässt das Wiederholen dem Spiel: --loops und --fade entfallen</translation>
+    </message>
+    <message>
+        <source>an MP3 has 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100 or 48000 samples a second, not %1</source>
+        <translation>eine MP3 hat 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100 oder 48000 Samples pro Sekunde, nicht %1</translation>
+    </message>
+    <message>
+        <source>Opus is always made at 48000 samples a second</source>
+        <translation>Opus wird immer mit 48000 Samples pro Sekunde erstellt</translation>
+    </message>
+    <message>
+        <source>FLAC holds 16 or 24 bits, not float</source>
+        <translation>FLAC speichert 16 oder 24 Bit, kein Gleitkomma</translation>
+    </message>
+    <message>
+        <source>Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files, or Ogg Vorbis, Opus, FLAC or WAV files.</source>
+        <translation>Wandelt MIDI-Dateien (.mid, .midi, .kar, .rmi) in MP3-Dateien um, oder in Ogg-Vorbis-, Opus-, FLAC- oder WAV-Dateien.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output-dir &lt;dir&gt;  Write every MP3 into &lt;dir&gt; (default: beside each source). A folder named
+                          as input has its tree of subfolders recreated under &lt;dir&gt;.
+  -j, --jobs &lt;n&gt;          Convert &lt;n&gt; files at a time (default: the number of cores).
+  --soundfont &lt;file&gt;      Render with the SoundFont &lt;file&gt; (default: midi.sf2 beside this program,
+                          else the system&apos;s General MIDI SoundFont).
+  --vbr &lt;n&gt;               MP3: variable bit rate of quality &lt;n&gt;, 0 (best) to 9 (smallest); default 5.
+  --bitrate &lt;kbps&gt;        MP3: constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
+                          224, 256 or 320 kbit/s.
+  --format &lt;f&gt;            What each song becomes: mp3 (default), ogg (Ogg Vorbis), opus, flac or wav.
+                          The file&apos;s name ends in .mp3, .ogg, .opus, .flac or .wav.
+  --vorbis-quality &lt;q&gt;    Ogg Vorbis quality, -1 (smallest) to 10 (best), as oggenc -q; default 5.
+  --opus-bitrate &lt;kbps&gt;   Opus bit rate, 24 to 510 kbit/s (variable around it); default 128.
+  --flac-level &lt;n&gt;        FLAC compression, 0 (fastest) to 8 (smallest); default 5.
+  --rate &lt;Hz&gt;             Render at this sample rate (default 44100; the file has the same, no
+                          resampling): 8000 to 96000, for MP3 one of 8000, 11025, 12000, 16000,
+                          22050, 24000, 32000, 44100, 48000. Opus is always 48000.
+  --mono                  One channel: the synthesizer&apos;s two mixed, at the loudness a mono file is
+                          heard with on both speakers.
+  --samples 16|24|float   Sample format of FLAC (16 or 24 bits) or WAV (also 32-bit float); default
+                          16. The wider forms hold the same 16-bit audio exactly.
+  --files-from &lt;file&gt;     Also convert the files and folders listed in &lt;file&gt;, one a line
+                          (&quot;-&quot;: read the list from standard input). May be given more than once.
+  -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
+  --loudness &lt;LUFS&gt;|off   Bring every song to this integrated loudness, -30 to -9 LUFS (default -16),
+                          by one gain, as far as its peaks allow (true peak at most -1 dBTP);
+                          &quot;off&quot; keeps the synthesizer&apos;s own level.
+  --album                 One gain for all the songs of a source folder, so a soundtrack keeps its
+                          quiet and loud pieces; also writes the album ReplayGain tags.
+  --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
+  --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
+                          minute, with a warning).
+  --loops &lt;n&gt;             Game music: play a song&apos;s marked loop &lt;n&gt; more times, then fade out
+                          (default 0: as written). Loops are marked by &quot;loopStart&quot;/&quot;loopEnd&quot;
+                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
+  --fade &lt;s&gt;              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
+  --game-loop             For a game engine that repeats the loop itself: the intro, the loop, and
+                          the loop once more, ending where that pass ends; its start and length (in
+                          samples) go into the tags as LOOPSTART and LOOPLENGTH (a WAV also gets a
+                          smpl chunk). The second pass starts with what the loop&apos;s end leaves
+                          ringing, so jumping back to LOOPSTART is seamless.
+  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
+  --no-embedded           Ignore a SoundFont embedded in an RMID file.
+  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
+                          which otherwise renders the song over the chosen SoundFont.
+  -q, --quiet             Print nothing but errors.</source>
+        <translation>Optionen:
+  -o, --output-dir &lt;dir&gt;  Jede MP3-Datei in &lt;dir&gt; schreiben (Vorgabe: neben die jeweilige Quelle). Bei
+                          einem angegebenen Ordner wird sein Baum von Unterordnern unter &lt;dir&gt;
+                          nachgebildet.
+  -j, --jobs &lt;n&gt;          &lt;n&gt; Dateien gleichzeitig umwandeln (Vorgabe: die Anzahl der Kerne).
+  --soundfont &lt;file&gt;      Mit dem SoundFont &lt;file&gt; wiedergeben (Vorgabe: midi.sf2 neben diesem Programm,
+                          sonst der General-MIDI-SoundFont des Systems).
+  --vbr &lt;n&gt;               MP3: Variable Bitrate der Qualität &lt;n&gt;, 0 (beste) bis 9 (kleinste); Vorgabe 5.
+  --bitrate &lt;kbps&gt;        MP3: Stattdessen konstante Bitrate: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
+                          224, 256 oder 320 kbit/s.
+  --format &lt;f&gt;            Was aus jedem Stück wird: mp3 (Vorgabe), ogg (Ogg Vorbis), opus, flac oder wav.
+                          Der Dateiname endet auf .mp3, .ogg, .opus, .flac oder .wav.
+  --vorbis-quality &lt;q&gt;    Ogg-Vorbis-Qualität, -1 (kleinste) bis 10 (beste), wie oggenc -q; Vorgabe 5.
+  --opus-bitrate &lt;kbps&gt;   Opus-Bitrate, 24 bis 510 kbit/s (variabel um diesen Wert); Vorgabe 128.
+  --flac-level &lt;n&gt;        FLAC-Kompression, 0 (schnellste) bis 8 (kleinste); Vorgabe 5.
+  --rate &lt;Hz&gt;             Mit dieser Abtastrate wiedergeben (Vorgabe 44100; die Datei hat dieselbe, ohne
+                          Umrechnung): 8000 bis 96000, für MP3 eine von 8000, 11025, 12000, 16000,
+                          22050, 24000, 32000, 44100, 48000. Opus hat immer 48000.
+  --mono                  Ein Kanal: die beiden des Synthesizers gemischt, in der Lautheit, mit der eine
+                          Mono-Datei auf beiden Lautsprechern gehört wird.
+  --samples 16|24|float   Sampleformat von FLAC (16 oder 24 Bit) oder WAV (auch 32-Bit-Gleitkomma);
+                          Vorgabe 16. Die breiteren Formen enthalten dasselbe 16-Bit-Audio exakt.
+  --files-from &lt;file&gt;     Auch die in &lt;file&gt; aufgeführten Dateien und Ordner umwandeln, einer pro Zeile
+                          („-“: die Liste von der Standardeingabe lesen). Mehrfach möglich.
+  -0, --null              Die Liste ist stattdessen durch NUL-Zeichen getrennt (wie find -print0 sie
+                          schreibt).
+  --loudness &lt;LUFS&gt;|off   Jedes Stück auf diese integrierte Lautheit bringen, -30 bis -9 LUFS (Vorgabe
+                          -16), mit einer Verstärkung, soweit die Spitzen es zulassen (True Peak
+                          höchstens -1 dBTP); „off“ behält den Pegel des Synthesizers.
+  --album                 Eine Verstärkung für alle Stücke eines Quellordners, damit ein Soundtrack
+                          seine leisen und lauten Stücke behält; schreibt auch die
+                          Album-ReplayGain-Tags.
+  --no-tags               Kein ID3-Tag (Titel, Copyright, Liedtext, ReplayGain) in die MP3-Dateien
+                          schreiben.
+  --keep-silence          Stille von über einer Minute innerhalb eines Stücks behalten (sonst auf eine
+                          Minute gekürzt, mit einer Warnung).
+  --loops &lt;n&gt;             Spielemusik: die markierte Schleife eines Stücks &lt;n&gt;-mal mehr spielen, dann
+                          ausblenden (Vorgabe 0: wie geschrieben). Schleifen werden durch die Marker
+                          „loopStart“/„loopEnd“, die Controller 116/117 (EMIDI), 110/111 (Descent)
+                          oder 111 (RPG Maker) markiert.
+  --fade &lt;s&gt;              Sekunden Ausblenden nach den Schleifen (Vorgabe 8; 0: nach dem letzten
+                          Durchlauf enden).
+  --game-loop             Für eine Spiel-Engine, die die Schleife selbst wiederholt: das Intro, die Schleife
+                          und die Schleife noch einmal, endend mit diesem Durchgang; ihr Anfang und ihre Länge
+                          (in Samples) kommen als LOOPSTART und LOOPLENGTH in die Tags (eine WAV erhält
+                          zusätzlich einen smpl-Chunk). Der zweite Durchgang beginnt mit dem, was am Ende
+                          der Schleife nachklingt, sodass der Sprung zurück zu LOOPSTART nahtlos ist.
+  --lrc                   Auch den Liedtext mit Zeitmarken als song.lrc neben die MP3-Datei schreiben.
+  --no-embedded           Einen in eine RMID-Datei eingebetteten SoundFont nicht beachten.
+  --no-sidecar            song.sf2/song.sf3 neben einem Stück oder eine einzelne .sf2/.sf3 in seinem
+                          Ordner nicht beachten, die das Stück sonst über dem gewählten SoundFont
+                          wiedergibt.
+  -q, --quiet             Nur Fehler ausgeben.</translation>
+    </message>
+    <message>
+        <source>Names: each file takes its source&apos;s name with its format&apos;s extension (.mp3); when that name is taken,
+(2), (3)... go in front of the extension. Nothing existing is ever overwritten.</source>
+        <translation>Namen: Jede Datei erhält den Namen ihrer Quelle mit der Endung ihres Formats (.mp3); ist dieser Name vergeben,
+kommt (2), (3)... vor die Endung. Nichts Vorhandenes wird je überschrieben.</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,14 @@
         <source>the run was stopped before this file started</source>
         <translation>la ejecución se detuvo antes de empezar este archivo</translation>
     </message>
+    <message>
+        <source>the file has no tags: %1</source>
+        <translation>el archivo no tiene etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>el pico real del archivo sigue %1 dB por encima de -1 dBTP</translation>
+    </message>
 </context>
 <context>
     <name>quenbrook-convert</name>
@@ -304,76 +312,6 @@
         <translation>Uso: quenbrook-convert [opciones] ARCHIVO|CARPETA...</translation>
     </message>
     <message>
-        <source>Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files.</source>
-        <translation>Convierte archivos MIDI (.mid, .midi, .kar, .rmi) en archivos MP3.</translation>
-    </message>
-    <message>
-        <source>Options:
-  -o, --output-dir &lt;dir&gt;  Write every MP3 into &lt;dir&gt; (default: beside each source). A folder named
-                          as input has its tree of subfolders recreated under &lt;dir&gt;.
-  -j, --jobs &lt;n&gt;          Convert &lt;n&gt; files at a time (default: the number of cores).
-  --soundfont &lt;file&gt;      Render with the SoundFont &lt;file&gt; (default: midi.sf2 beside this program,
-                          else the system&apos;s General MIDI SoundFont).
-  --vbr &lt;n&gt;               Variable bit rate of quality &lt;n&gt;, 0 (best) to 9 (smallest); default 5.
-  --bitrate &lt;kbps&gt;        Constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
-                          224, 256 or 320 kbit/s.
-  --files-from &lt;file&gt;     Also convert the files and folders listed in &lt;file&gt;, one a line
-                          (&quot;-&quot;: read the list from standard input). May be given more than once.
-  -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
-  --loudness &lt;LUFS&gt;|off   Bring every song to this integrated loudness, -30 to -9 LUFS (default -16),
-                          by one gain, as far as its peaks allow (true peak at most -1 dBTP);
-                          &quot;off&quot; keeps the synthesizer&apos;s own level.
-  --album                 One gain for all the songs of a source folder, so a soundtrack keeps its
-                          quiet and loud pieces; also writes the album ReplayGain tags.
-  --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
-  --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
-                          minute, with a warning).
-  --loops &lt;n&gt;             Game music: play a song&apos;s marked loop &lt;n&gt; more times, then fade out
-                          (default 0: as written). Loops are marked by &quot;loopStart&quot;/&quot;loopEnd&quot;
-                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
-  --fade &lt;s&gt;              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
-  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
-  --no-embedded           Ignore a SoundFont embedded in an RMID file.
-  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
-                          which otherwise renders the song over the chosen SoundFont.
-  -q, --quiet             Print nothing but errors.</source>
-        <translation>Opciones:
-  -o, --output-dir &lt;dir&gt;  Escribir cada MP3 en &lt;dir&gt; (predeterminado: junto a cada origen). Para una
-                          carpeta dada como entrada, su árbol de subcarpetas se recrea dentro de &lt;dir&gt;.
-  -j, --jobs &lt;n&gt;          Convertir &lt;n&gt; archivos a la vez (predeterminado: el número de núcleos).
-  --soundfont &lt;file&gt;      Sintetizar con la SoundFont &lt;file&gt; (predeterminado: midi.sf2 junto a este
-                          programa; si no, la SoundFont General MIDI del sistema).
-  --vbr &lt;n&gt;               Tasa de bits variable de calidad &lt;n&gt;, de 0 (mejor) a 9 (más pequeño);
-                          predeterminado 5.
-  --bitrate &lt;kbps&gt;        Tasa de bits constante en su lugar: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160,
-                          192, 224, 256 o 320 kbit/s.
-  --files-from &lt;file&gt;     Convertir también los archivos y carpetas listados en &lt;file&gt;, uno por línea
-                          («-»: leer la lista de la entrada estándar). Se puede indicar más de una vez.
-  -0, --null              La lista está separada por caracteres NUL (como la escribe find -print0).
-  --loudness &lt;LUFS&gt;|off   Llevar cada canción a esta sonoridad integrada, de -30 a -9 LUFS
-                          (predeterminado -16), con una sola ganancia, hasta donde lo permitan sus
-                          picos (pico real de -1 dBTP como máximo); «off» mantiene el nivel propio del
-                          sintetizador.
-  --album                 Una sola ganancia para todas las canciones de una carpeta de origen, para que
-                          una banda sonora conserve sus piezas suaves y fuertes; también escribe las
-                          etiquetas ReplayGain de álbum.
-  --no-tags               No escribir ninguna etiqueta ID3 (título, copyright, letra, ReplayGain) en los
-                          MP3.
-  --keep-silence          Mantener los silencios de más de un minuto dentro de una canción (normalmente
-                          se acortan a un minuto, con una advertencia).
-  --loops &lt;n&gt;             Música de videojuegos: tocar el bucle marcado de una canción &lt;n&gt; veces más y
-                          luego atenuar (predeterminado 0: tal como está escrita). Los bucles se marcan
-                          con los marcadores «loopStart»/«loopEnd», los controladores 116/117 (EMIDI),
-                          110/111 (Descent) o 111 (RPG Maker).
-  --fade &lt;s&gt;              Segundos de atenuación tras los bucles (predeterminado 8; 0: terminar tras
-                          la última pasada).
-  --lrc                   Escribir también la letra sincronizada como song.lrc junto al MP3.
-  --no-embedded           Ignorar una SoundFont incrustada en un archivo RMID.
-  --no-sidecar            Ignorar song.sf2/song.sf3 junto a una canción, o un único .sf2/.sf3 en su
-                          carpeta, que si no sintetiza la canción sobre la SoundFont elegida.
-  -q, --quiet             No mostrar nada más que los errores.</translation>
-    </message>
-    <message>
         <source>Long runs:
   --skip-existing         Do not convert a source whose finished MP3 is already there (its plain
                           name or a numbered one, tagged as finished from that source); an MP3 cut
@@ -416,12 +354,6 @@ by any spelling, is converted once.</source>
 indicado directamente se convierte si su nombre termina en .mid, .midi, .kar o .rmi (en mayúsculas o
 minúsculas) o si su contenido es MIDI. Un archivo indicado dos veces, se escriba como se escriba, se
 convierte una sola vez.</translation>
-    </message>
-    <message>
-        <source>Names: each MP3 takes its source&apos;s name with .mp3; when that name is taken, (2), (3)... go in front
-of .mp3. Nothing existing is ever overwritten.</source>
-        <translation>Nombres: cada MP3 toma el nombre de su origen con .mp3; si ese nombre ya existe, se pone (2), (3)...
-delante de .mp3. Nunca se sobrescribe nada existente.</translation>
     </message>
     <message>
         <source>Output: one line &quot;source -&gt; destination&quot; per converted file on standard output; progress, errors
@@ -635,6 +567,151 @@ detiene de inmediato.</translation>
     <message>
         <source>CPU: %1 s for %2 s of audio, %3 s a converted song</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 necesita un número de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>--format takes mp3, ogg, opus, flac or wav, not &quot;%1&quot;</source>
+        <translation>--format admite mp3, ogg, opus, flac o wav, no «%1»</translation>
+    </message>
+    <message>
+        <source>--samples takes 16, 24 or float, not &quot;%1&quot;</source>
+        <translation>--samples admite 16, 24 o float, no «%1»</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to --format %2</source>
+        <translation>--%1 no se aplica a --format %2</translation>
+    </message>
+    <message>
+        <source>--game-loop leaves the repeating to the game: give no --loops or --fade</source>
+        <translation>--game-loop deja la repetición al juego: no indique --loops ni --fade</translation>
+    </message>
+    <message>
+        <source>an MP3 has 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100 or 48000 samples a second, not %1</source>
+        <translation>un MP3 tiene 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100 o 48000 muestras por segundo, no %1</translation>
+    </message>
+    <message>
+        <source>Opus is always made at 48000 samples a second</source>
+        <translation>Opus se crea siempre a 48000 muestras por segundo</translation>
+    </message>
+    <message>
+        <source>FLAC holds 16 or 24 bits, not float</source>
+        <translation>FLAC guarda 16 o 24 bits, no coma flotante</translation>
+    </message>
+    <message>
+        <source>Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files, or Ogg Vorbis, Opus, FLAC or WAV files.</source>
+        <translation>Convierte archivos MIDI (.mid, .midi, .kar, .rmi) en archivos MP3, o en archivos Ogg Vorbis, Opus, FLAC o WAV.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output-dir &lt;dir&gt;  Write every MP3 into &lt;dir&gt; (default: beside each source). A folder named
+                          as input has its tree of subfolders recreated under &lt;dir&gt;.
+  -j, --jobs &lt;n&gt;          Convert &lt;n&gt; files at a time (default: the number of cores).
+  --soundfont &lt;file&gt;      Render with the SoundFont &lt;file&gt; (default: midi.sf2 beside this program,
+                          else the system&apos;s General MIDI SoundFont).
+  --vbr &lt;n&gt;               MP3: variable bit rate of quality &lt;n&gt;, 0 (best) to 9 (smallest); default 5.
+  --bitrate &lt;kbps&gt;        MP3: constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
+                          224, 256 or 320 kbit/s.
+  --format &lt;f&gt;            What each song becomes: mp3 (default), ogg (Ogg Vorbis), opus, flac or wav.
+                          The file&apos;s name ends in .mp3, .ogg, .opus, .flac or .wav.
+  --vorbis-quality &lt;q&gt;    Ogg Vorbis quality, -1 (smallest) to 10 (best), as oggenc -q; default 5.
+  --opus-bitrate &lt;kbps&gt;   Opus bit rate, 24 to 510 kbit/s (variable around it); default 128.
+  --flac-level &lt;n&gt;        FLAC compression, 0 (fastest) to 8 (smallest); default 5.
+  --rate &lt;Hz&gt;             Render at this sample rate (default 44100; the file has the same, no
+                          resampling): 8000 to 96000, for MP3 one of 8000, 11025, 12000, 16000,
+                          22050, 24000, 32000, 44100, 48000. Opus is always 48000.
+  --mono                  One channel: the synthesizer&apos;s two mixed, at the loudness a mono file is
+                          heard with on both speakers.
+  --samples 16|24|float   Sample format of FLAC (16 or 24 bits) or WAV (also 32-bit float); default
+                          16. The wider forms hold the same 16-bit audio exactly.
+  --files-from &lt;file&gt;     Also convert the files and folders listed in &lt;file&gt;, one a line
+                          (&quot;-&quot;: read the list from standard input). May be given more than once.
+  -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
+  --loudness &lt;LUFS&gt;|off   Bring every song to this integrated loudness, -30 to -9 LUFS (default -16),
+                          by one gain, as far as its peaks allow (true peak at most -1 dBTP);
+                          &quot;off&quot; keeps the synthesizer&apos;s own level.
+  --album                 One gain for all the songs of a source folder, so a soundtrack keeps its
+                          quiet and loud pieces; also writes the album ReplayGain tags.
+  --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
+  --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
+                          minute, with a warning).
+  --loops &lt;n&gt;             Game music: play a song&apos;s marked loop &lt;n&gt; more times, then fade out
+                          (default 0: as written). Loops are marked by &quot;loopStart&quot;/&quot;loopEnd&quot;
+                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
+  --fade &lt;s&gt;              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
+  --game-loop             For a game engine that repeats the loop itself: the intro, the loop, and
+                          the loop once more, ending where that pass ends; its start and length (in
+                          samples) go into the tags as LOOPSTART and LOOPLENGTH (a WAV also gets a
+                          smpl chunk). The second pass starts with what the loop&apos;s end leaves
+                          ringing, so jumping back to LOOPSTART is seamless.
+  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
+  --no-embedded           Ignore a SoundFont embedded in an RMID file.
+  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
+                          which otherwise renders the song over the chosen SoundFont.
+  -q, --quiet             Print nothing but errors.</source>
+        <translation>Opciones:
+  -o, --output-dir &lt;dir&gt;  Escribir cada MP3 en &lt;dir&gt; (predeterminado: junto a cada origen). Para una
+                          carpeta dada como entrada, su árbol de subcarpetas se recrea dentro de &lt;dir&gt;.
+  -j, --jobs &lt;n&gt;          Convertir &lt;n&gt; archivos a la vez (predeterminado: el número de núcleos).
+  --soundfont &lt;file&gt;      Sintetizar con la SoundFont &lt;file&gt; (predeterminado: midi.sf2 junto a este
+                          programa; si no, la SoundFont General MIDI del sistema).
+  --vbr &lt;n&gt;               MP3: Tasa de bits variable de calidad &lt;n&gt;, de 0 (mejor) a 9 (más pequeño);
+                          predeterminado 5.
+  --bitrate &lt;kbps&gt;        MP3: Tasa de bits constante en su lugar: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160,
+                          192, 224, 256 o 320 kbit/s.
+  --format &lt;f&gt;            En qué se convierte cada canción: mp3 (predeterminado), ogg (Ogg Vorbis), opus,
+                          flac o wav. El nombre del archivo termina en .mp3, .ogg, .opus, .flac o .wav.
+  --vorbis-quality &lt;q&gt;    Calidad de Ogg Vorbis, de -1 (más pequeño) a 10 (mejor), como oggenc -q;
+                          predeterminado 5.
+  --opus-bitrate &lt;kbps&gt;   Tasa de bits de Opus, de 24 a 510 kbit/s (variable en torno a ella);
+                          predeterminado 128.
+  --flac-level &lt;n&gt;        Compresión FLAC, de 0 (más rápido) a 8 (más pequeño); predeterminado 5.
+  --rate &lt;Hz&gt;             Renderizar a esta frecuencia de muestreo (predeterminado 44100; el archivo tiene
+                          la misma, sin remuestreo): de 8000 a 96000, para MP3 una de 8000, 11025, 12000,
+                          16000, 22050, 24000, 32000, 44100, 48000. Opus siempre es 48000.
+  --mono                  Un canal: los dos del sintetizador mezclados, a la sonoridad con que se oye un
+                          archivo mono en ambos altavoces.
+  --samples 16|24|float   Formato de muestras de FLAC (16 o 24 bits) o WAV (también 32 bits en coma
+                          flotante); predeterminado 16. Las formas más anchas guardan exactamente el
+                          mismo audio de 16 bits.
+  --files-from &lt;file&gt;     Convertir también los archivos y carpetas listados en &lt;file&gt;, uno por línea
+                          («-»: leer la lista de la entrada estándar). Se puede indicar más de una vez.
+  -0, --null              La lista está separada por caracteres NUL (como la escribe find -print0).
+  --loudness &lt;LUFS&gt;|off   Llevar cada canción a esta sonoridad integrada, de -30 a -9 LUFS
+                          (predeterminado -16), con una sola ganancia, hasta donde lo permitan sus
+                          picos (pico real de -1 dBTP como máximo); «off» mantiene el nivel propio del
+                          sintetizador.
+  --album                 Una sola ganancia para todas las canciones de una carpeta de origen, para que
+                          una banda sonora conserve sus piezas suaves y fuertes; también escribe las
+                          etiquetas ReplayGain de álbum.
+  --no-tags               No escribir ninguna etiqueta ID3 (título, copyright, letra, ReplayGain) en los
+                          MP3.
+  --keep-silence          Mantener los silencios de más de un minuto dentro de una canción (normalmente
+                          se acortan a un minuto, con una advertencia).
+  --loops &lt;n&gt;             Música de videojuegos: tocar el bucle marcado de una canción &lt;n&gt; veces más y
+                          luego atenuar (predeterminado 0: tal como está escrita). Los bucles se marcan
+                          con los marcadores «loopStart»/«loopEnd», los controladores 116/117 (EMIDI),
+                          110/111 (Descent) o 111 (RPG Maker).
+  --fade &lt;s&gt;              Segundos de atenuación tras los bucles (predeterminado 8; 0: terminar tras
+                          la última pasada).
+  --game-loop             Para un motor de juego que repite el bucle por sí mismo: la introducción, el bucle
+                          y el bucle una vez más, terminando donde termina esa pasada; su inicio y su
+                          longitud (en muestras) van a las etiquetas LOOPSTART y LOOPLENGTH (un WAV recibe
+                          también un bloque smpl). La segunda pasada empieza con lo que el final del bucle
+                          deja sonando, así que el salto de vuelta a LOOPSTART no se nota.
+  --lrc                   Escribir también la letra sincronizada como song.lrc junto al MP3.
+  --no-embedded           Ignorar una SoundFont incrustada en un archivo RMID.
+  --no-sidecar            Ignorar song.sf2/song.sf3 junto a una canción, o un único .sf2/.sf3 en su
+                          carpeta, que si no sintetiza la canción sobre la SoundFont elegida.
+  -q, --quiet             No mostrar nada más que los errores.</translation>
+    </message>
+    <message>
+        <source>Names: each file takes its source&apos;s name with its format&apos;s extension (.mp3); when that name is taken,
+(2), (3)... go in front of the extension. Nothing existing is ever overwritten.</source>
+        <translation>Nombres: cada archivo toma el nombre de su origen con la extensión de su formato (.mp3); si ese nombre está ocupado,
+(2), (3)... van delante de la extensión. Nunca se sobrescribe nada existente.</translation>
     </message>
 </context>
 </TS>

@@ -240,6 +240,14 @@
         <source>the run was stopped before this file started</source>
         <translation>l’exécution a été arrêtée avant le début de ce fichier</translation>
     </message>
+    <message>
+        <source>the file has no tags: %1</source>
+        <translation>le fichier n’a pas d’étiquettes : %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>la crête vraie du fichier reste %1 dB au-dessus de -1 dBTP</translation>
+    </message>
 </context>
 <context>
     <name>quenbrook-convert</name>
@@ -304,76 +312,6 @@
         <translation>Utilisation : quenbrook-convert [options] FICHIER|DOSSIER...</translation>
     </message>
     <message>
-        <source>Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files.</source>
-        <translation>Convertit des fichiers MIDI (.mid, .midi, .kar, .rmi) en fichiers MP3.</translation>
-    </message>
-    <message>
-        <source>Options:
-  -o, --output-dir &lt;dir&gt;  Write every MP3 into &lt;dir&gt; (default: beside each source). A folder named
-                          as input has its tree of subfolders recreated under &lt;dir&gt;.
-  -j, --jobs &lt;n&gt;          Convert &lt;n&gt; files at a time (default: the number of cores).
-  --soundfont &lt;file&gt;      Render with the SoundFont &lt;file&gt; (default: midi.sf2 beside this program,
-                          else the system&apos;s General MIDI SoundFont).
-  --vbr &lt;n&gt;               Variable bit rate of quality &lt;n&gt;, 0 (best) to 9 (smallest); default 5.
-  --bitrate &lt;kbps&gt;        Constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
-                          224, 256 or 320 kbit/s.
-  --files-from &lt;file&gt;     Also convert the files and folders listed in &lt;file&gt;, one a line
-                          (&quot;-&quot;: read the list from standard input). May be given more than once.
-  -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
-  --loudness &lt;LUFS&gt;|off   Bring every song to this integrated loudness, -30 to -9 LUFS (default -16),
-                          by one gain, as far as its peaks allow (true peak at most -1 dBTP);
-                          &quot;off&quot; keeps the synthesizer&apos;s own level.
-  --album                 One gain for all the songs of a source folder, so a soundtrack keeps its
-                          quiet and loud pieces; also writes the album ReplayGain tags.
-  --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
-  --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
-                          minute, with a warning).
-  --loops &lt;n&gt;             Game music: play a song&apos;s marked loop &lt;n&gt; more times, then fade out
-                          (default 0: as written). Loops are marked by &quot;loopStart&quot;/&quot;loopEnd&quot;
-                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
-  --fade &lt;s&gt;              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
-  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
-  --no-embedded           Ignore a SoundFont embedded in an RMID file.
-  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
-                          which otherwise renders the song over the chosen SoundFont.
-  -q, --quiet             Print nothing but errors.</source>
-        <translation>Options :
-  -o, --output-dir &lt;dir&gt;  Écrire chaque MP3 dans &lt;dir&gt; (par défaut : à côté de chaque source). Pour un
-                          dossier donné en entrée, son arborescence de sous-dossiers est recréée sous
-                          &lt;dir&gt;.
-  -j, --jobs &lt;n&gt;          Convertir &lt;n&gt; fichiers à la fois (par défaut : le nombre de cœurs).
-  --soundfont &lt;file&gt;      Faire le rendu avec la SoundFont &lt;file&gt; (par défaut : midi.sf2 à côté de ce
-                          programme, sinon la SoundFont General MIDI du système).
-  --vbr &lt;n&gt;               Débit variable de qualité &lt;n&gt;, de 0 (meilleure qualité) à 9 (fichier le
-                          plus petit) ; 5 par défaut.
-  --bitrate &lt;kbps&gt;        Débit constant à la place : 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
-                          224, 256 ou 320 kbit/s.
-  --files-from &lt;file&gt;     Convertir aussi les fichiers et dossiers listés dans &lt;file&gt;, un par ligne
-                          (« - » : lire la liste sur l’entrée standard). Peut être donné plusieurs fois.
-  -0, --null              La liste est séparée par des caractères NUL (comme l’écrit find -print0).
-  --loudness &lt;LUFS&gt;|off   Amener chaque morceau à cette sonie intégrée, de -30 à -9 LUFS (-16 par
-                          défaut), par un seul gain, autant que ses crêtes le permettent (crête vraie
-                          d’au plus -1 dBTP) ; « off » garde le niveau propre du synthétiseur.
-  --album                 Un seul gain pour tous les morceaux d’un dossier source, pour qu’une bande
-                          originale garde ses passages calmes et forts ; écrit aussi les balises
-                          ReplayGain d’album.
-  --no-tags               N’écrire aucune balise ID3 (titre, copyright, paroles, ReplayGain) dans les
-                          MP3.
-  --keep-silence          Garder les silences de plus d’une minute dans un morceau (sinon ramenés à une
-                          minute, avec un avertissement).
-  --loops &lt;n&gt;             Musique de jeu : jouer la boucle marquée d’un morceau &lt;n&gt; fois de plus, puis
-                          faire un fondu (0 par défaut : tel qu’écrit). Les boucles sont marquées par
-                          les marqueurs « loopStart »/« loopEnd », les contrôleurs 116/117 (EMIDI),
-                          110/111 (Descent) ou 111 (RPG Maker).
-  --fade &lt;s&gt;              Secondes de fondu après les boucles (8 par défaut ; 0 : finir après le
-                          dernier passage).
-  --lrc                   Écrire aussi les paroles synchronisées dans song.lrc à côté du MP3.
-  --no-embedded           Ignorer une SoundFont intégrée à un fichier RMID.
-  --no-sidecar            Ignorer song.sf2/song.sf3 à côté d’un morceau, ou un seul .sf2/.sf3 dans son
-                          dossier, qui sinon fait le rendu du morceau par-dessus la SoundFont choisie.
-  -q, --quiet             N’afficher que les erreurs.</translation>
-    </message>
-    <message>
         <source>Long runs:
   --skip-existing         Do not convert a source whose finished MP3 is already there (its plain
                           name or a numbered one, tagged as finished from that source); an MP3 cut
@@ -417,12 +355,6 @@ by any spelling, is converted once.</source>
 directement est converti si son nom se termine par .mid, .midi, .kar ou .rmi (quelle que soit la casse)
 ou si son contenu est du MIDI. Un fichier nommé deux fois, quelle que soit l’écriture, est converti une
 seule fois.</translation>
-    </message>
-    <message>
-        <source>Names: each MP3 takes its source&apos;s name with .mp3; when that name is taken, (2), (3)... go in front
-of .mp3. Nothing existing is ever overwritten.</source>
-        <translation>Noms : chaque MP3 prend le nom de sa source avec .mp3 ; si ce nom est pris, (2), (3)... se placent
-devant .mp3. Rien d’existant n’est jamais écrasé.</translation>
     </message>
     <message>
         <source>Output: one line &quot;source -&gt; destination&quot; per converted file on standard output; progress, errors
@@ -637,6 +569,151 @@ immédiatement.</translation>
     <message>
         <source>CPU: %1 s for %2 s of audio, %3 s a converted song</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 attend un nombre de %2 à %3, et non « %4 »</translation>
+    </message>
+    <message>
+        <source>--format takes mp3, ogg, opus, flac or wav, not &quot;%1&quot;</source>
+        <translation>--format accepte mp3, ogg, opus, flac ou wav, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>--samples takes 16, 24 or float, not &quot;%1&quot;</source>
+        <translation>--samples accepte 16, 24 ou float, et non « %1 »</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to --format %2</source>
+        <translation>--%1 ne s’applique pas à --format %2</translation>
+    </message>
+    <message>
+        <source>--game-loop leaves the repeating to the game: give no --loops or --fade</source>
+        <translation>--game-loop laisse la répétition au jeu : n’indiquez ni --loops ni --fade</translation>
+    </message>
+    <message>
+        <source>an MP3 has 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100 or 48000 samples a second, not %1</source>
+        <translation>un MP3 a 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100 ou 48000 échantillons par seconde, et non %1</translation>
+    </message>
+    <message>
+        <source>Opus is always made at 48000 samples a second</source>
+        <translation>l’Opus est toujours produit à 48000 échantillons par seconde</translation>
+    </message>
+    <message>
+        <source>FLAC holds 16 or 24 bits, not float</source>
+        <translation>le FLAC contient 16 ou 24 bits, pas de virgule flottante</translation>
+    </message>
+    <message>
+        <source>Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files, or Ogg Vorbis, Opus, FLAC or WAV files.</source>
+        <translation>Convertit des fichiers MIDI (.mid, .midi, .kar, .rmi) en fichiers MP3, ou en fichiers Ogg Vorbis, Opus, FLAC ou WAV.</translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output-dir &lt;dir&gt;  Write every MP3 into &lt;dir&gt; (default: beside each source). A folder named
+                          as input has its tree of subfolders recreated under &lt;dir&gt;.
+  -j, --jobs &lt;n&gt;          Convert &lt;n&gt; files at a time (default: the number of cores).
+  --soundfont &lt;file&gt;      Render with the SoundFont &lt;file&gt; (default: midi.sf2 beside this program,
+                          else the system&apos;s General MIDI SoundFont).
+  --vbr &lt;n&gt;               MP3: variable bit rate of quality &lt;n&gt;, 0 (best) to 9 (smallest); default 5.
+  --bitrate &lt;kbps&gt;        MP3: constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
+                          224, 256 or 320 kbit/s.
+  --format &lt;f&gt;            What each song becomes: mp3 (default), ogg (Ogg Vorbis), opus, flac or wav.
+                          The file&apos;s name ends in .mp3, .ogg, .opus, .flac or .wav.
+  --vorbis-quality &lt;q&gt;    Ogg Vorbis quality, -1 (smallest) to 10 (best), as oggenc -q; default 5.
+  --opus-bitrate &lt;kbps&gt;   Opus bit rate, 24 to 510 kbit/s (variable around it); default 128.
+  --flac-level &lt;n&gt;        FLAC compression, 0 (fastest) to 8 (smallest); default 5.
+  --rate &lt;Hz&gt;             Render at this sample rate (default 44100; the file has the same, no
+                          resampling): 8000 to 96000, for MP3 one of 8000, 11025, 12000, 16000,
+                          22050, 24000, 32000, 44100, 48000. Opus is always 48000.
+  --mono                  One channel: the synthesizer&apos;s two mixed, at the loudness a mono file is
+                          heard with on both speakers.
+  --samples 16|24|float   Sample format of FLAC (16 or 24 bits) or WAV (also 32-bit float); default
+                          16. The wider forms hold the same 16-bit audio exactly.
+  --files-from &lt;file&gt;     Also convert the files and folders listed in &lt;file&gt;, one a line
+                          (&quot;-&quot;: read the list from standard input). May be given more than once.
+  -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
+  --loudness &lt;LUFS&gt;|off   Bring every song to this integrated loudness, -30 to -9 LUFS (default -16),
+                          by one gain, as far as its peaks allow (true peak at most -1 dBTP);
+                          &quot;off&quot; keeps the synthesizer&apos;s own level.
+  --album                 One gain for all the songs of a source folder, so a soundtrack keeps its
+                          quiet and loud pieces; also writes the album ReplayGain tags.
+  --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
+  --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
+                          minute, with a warning).
+  --loops &lt;n&gt;             Game music: play a song&apos;s marked loop &lt;n&gt; more times, then fade out
+                          (default 0: as written). Loops are marked by &quot;loopStart&quot;/&quot;loopEnd&quot;
+                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
+  --fade &lt;s&gt;              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
+  --game-loop             For a game engine that repeats the loop itself: the intro, the loop, and
+                          the loop once more, ending where that pass ends; its start and length (in
+                          samples) go into the tags as LOOPSTART and LOOPLENGTH (a WAV also gets a
+                          smpl chunk). The second pass starts with what the loop&apos;s end leaves
+                          ringing, so jumping back to LOOPSTART is seamless.
+  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
+  --no-embedded           Ignore a SoundFont embedded in an RMID file.
+  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
+                          which otherwise renders the song over the chosen SoundFont.
+  -q, --quiet             Print nothing but errors.</source>
+        <translation>Options :
+  -o, --output-dir &lt;dir&gt;  Écrire chaque MP3 dans &lt;dir&gt; (par défaut : à côté de chaque source). Pour un
+                          dossier donné en entrée, son arborescence de sous-dossiers est recréée sous
+                          &lt;dir&gt;.
+  -j, --jobs &lt;n&gt;          Convertir &lt;n&gt; fichiers à la fois (par défaut : le nombre de cœurs).
+  --soundfont &lt;file&gt;      Faire le rendu avec la SoundFont &lt;file&gt; (par défaut : midi.sf2 à côté de ce
+                          programme, sinon la SoundFont General MIDI du système).
+  --vbr &lt;n&gt;               MP3 : Débit variable de qualité &lt;n&gt;, de 0 (meilleure qualité) à 9 (fichier le
+                          plus petit) ; 5 par défaut.
+  --bitrate &lt;kbps&gt;        MP3 : Débit constant à la place : 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
+                          224, 256 ou 320 kbit/s.
+  --format &lt;f&gt;            Ce que devient chaque morceau : mp3 (par défaut), ogg (Ogg Vorbis), opus, flac
+                          ou wav. Le nom du fichier se termine par .mp3, .ogg, .opus, .flac ou .wav.
+  --vorbis-quality &lt;q&gt;    Qualité Ogg Vorbis, de -1 (plus compacte) à 10 (meilleure), comme oggenc -q ;
+                          5 par défaut.
+  --opus-bitrate &lt;kbps&gt;   Débit Opus, de 24 à 510 kbit/s (variable autour de cette valeur) ; 128 par défaut.
+  --flac-level &lt;n&gt;        Compression FLAC, de 0 (plus rapide) à 8 (plus compacte) ; 5 par défaut.
+  --rate &lt;Hz&gt;             Faire le rendu à cette fréquence d’échantillonnage (44100 par défaut ; le fichier
+                          a la même, sans rééchantillonnage) : de 8000 à 96000, pour le MP3 l’une de
+                          8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000. L’Opus est
+                          toujours à 48000.
+  --mono                  Un seul canal : les deux du synthétiseur mélangés, au volume auquel un fichier
+                          mono est entendu sur les deux haut-parleurs.
+  --samples 16|24|float   Format des échantillons du FLAC (16 ou 24 bits) ou du WAV (aussi 32 bits à
+                          virgule flottante) ; 16 par défaut. Les formes plus larges contiennent
+                          exactement le même son 16 bits.
+  --files-from &lt;file&gt;     Convertir aussi les fichiers et dossiers listés dans &lt;file&gt;, un par ligne
+                          (« - » : lire la liste sur l’entrée standard). Peut être donné plusieurs fois.
+  -0, --null              La liste est séparée par des caractères NUL (comme l’écrit find -print0).
+  --loudness &lt;LUFS&gt;|off   Amener chaque morceau à cette sonie intégrée, de -30 à -9 LUFS (-16 par
+                          défaut), par un seul gain, autant que ses crêtes le permettent (crête vraie
+                          d’au plus -1 dBTP) ; « off » garde le niveau propre du synthétiseur.
+  --album                 Un seul gain pour tous les morceaux d’un dossier source, pour qu’une bande
+                          originale garde ses passages calmes et forts ; écrit aussi les balises
+                          ReplayGain d’album.
+  --no-tags               N’écrire aucune balise ID3 (titre, copyright, paroles, ReplayGain) dans les
+                          MP3.
+  --keep-silence          Garder les silences de plus d’une minute dans un morceau (sinon ramenés à une
+                          minute, avec un avertissement).
+  --loops &lt;n&gt;             Musique de jeu : jouer la boucle marquée d’un morceau &lt;n&gt; fois de plus, puis
+                          faire un fondu (0 par défaut : tel qu’écrit). Les boucles sont marquées par
+                          les marqueurs « loopStart »/« loopEnd », les contrôleurs 116/117 (EMIDI),
+                          110/111 (Descent) ou 111 (RPG Maker).
+  --fade &lt;s&gt;              Secondes de fondu après les boucles (8 par défaut ; 0 : finir après le
+                          dernier passage).
+  --game-loop             Pour un moteur de jeu qui répète lui-même la boucle : l’intro, la boucle et la
+                          boucle encore une fois, en finissant à la fin de ce passage ; son début et sa
+                          longueur (en échantillons) vont dans les étiquettes LOOPSTART et LOOPLENGTH (un
+                          WAV reçoit aussi un bloc smpl). Le second passage commence avec ce que la fin de
+                          la boucle laisse résonner, si bien que le retour à LOOPSTART est sans couture.
+  --lrc                   Écrire aussi les paroles synchronisées dans song.lrc à côté du MP3.
+  --no-embedded           Ignorer une SoundFont intégrée à un fichier RMID.
+  --no-sidecar            Ignorer song.sf2/song.sf3 à côté d’un morceau, ou un seul .sf2/.sf3 dans son
+                          dossier, qui sinon fait le rendu du morceau par-dessus la SoundFont choisie.
+  -q, --quiet             N’afficher que les erreurs.</translation>
+    </message>
+    <message>
+        <source>Names: each file takes its source&apos;s name with its format&apos;s extension (.mp3); when that name is taken,
+(2), (3)... go in front of the extension. Nothing existing is ever overwritten.</source>
+        <translation>Noms : chaque fichier prend le nom de sa source avec l’extension de son format (.mp3) ; si ce nom est pris,
+(2), (3)... s’insèrent avant l’extension. Rien d’existant n’est jamais écrasé.</translation>
     </message>
 </context>
 </TS>

@@ -237,6 +237,14 @@
         <source>the run was stopped before this file started</source>
         <translation>このファイルを始める前に実行が停止されました</translation>
     </message>
+    <message>
+        <source>the file has no tags: %1</source>
+        <translation>ファイルにタグがありません: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>ファイルのトゥルーピークが -1 dBTP を %1 dB 上回ったままです</translation>
+    </message>
 </context>
 <context>
     <name>quenbrook-convert</name>
@@ -301,71 +309,6 @@
         <translation>使い方: quenbrook-convert [オプション] ファイル|フォルダー...</translation>
     </message>
     <message>
-        <source>Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files.</source>
-        <translation>MIDI ファイル (.mid、.midi、.kar、.rmi) を MP3 ファイルに変換します。</translation>
-    </message>
-    <message>
-        <source>Options:
-  -o, --output-dir &lt;dir&gt;  Write every MP3 into &lt;dir&gt; (default: beside each source). A folder named
-                          as input has its tree of subfolders recreated under &lt;dir&gt;.
-  -j, --jobs &lt;n&gt;          Convert &lt;n&gt; files at a time (default: the number of cores).
-  --soundfont &lt;file&gt;      Render with the SoundFont &lt;file&gt; (default: midi.sf2 beside this program,
-                          else the system&apos;s General MIDI SoundFont).
-  --vbr &lt;n&gt;               Variable bit rate of quality &lt;n&gt;, 0 (best) to 9 (smallest); default 5.
-  --bitrate &lt;kbps&gt;        Constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
-                          224, 256 or 320 kbit/s.
-  --files-from &lt;file&gt;     Also convert the files and folders listed in &lt;file&gt;, one a line
-                          (&quot;-&quot;: read the list from standard input). May be given more than once.
-  -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
-  --loudness &lt;LUFS&gt;|off   Bring every song to this integrated loudness, -30 to -9 LUFS (default -16),
-                          by one gain, as far as its peaks allow (true peak at most -1 dBTP);
-                          &quot;off&quot; keeps the synthesizer&apos;s own level.
-  --album                 One gain for all the songs of a source folder, so a soundtrack keeps its
-                          quiet and loud pieces; also writes the album ReplayGain tags.
-  --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
-  --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
-                          minute, with a warning).
-  --loops &lt;n&gt;             Game music: play a song&apos;s marked loop &lt;n&gt; more times, then fade out
-                          (default 0: as written). Loops are marked by &quot;loopStart&quot;/&quot;loopEnd&quot;
-                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
-  --fade &lt;s&gt;              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
-  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
-  --no-embedded           Ignore a SoundFont embedded in an RMID file.
-  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
-                          which otherwise renders the song over the chosen SoundFont.
-  -q, --quiet             Print nothing but errors.</source>
-        <translation>オプション:
-  -o, --output-dir &lt;dir&gt;  すべての MP3 を &lt;dir&gt; に書き出します（既定: 各ソースの隣）。入力に
-                          フォルダーを指定すると、そのサブフォルダー構成を &lt;dir&gt; の下に再現します。
-  -j, --jobs &lt;n&gt;          &lt;n&gt; 個のファイルを同時に変換します（既定: コア数）。
-  --soundfont &lt;file&gt;      SoundFont &lt;file&gt; で再生します（既定: このプログラムの隣の midi.sf2、
-                          なければシステムの General MIDI SoundFont）。
-  --vbr &lt;n&gt;               品質 &lt;n&gt; の可変ビットレート。0（最高）から 9（最小）まで。既定は 5。
-  --bitrate &lt;kbps&gt;        代わりに固定ビットレート: 32、40、48、56、64、80、96、112、128、160、
-                          192、224、256、320 kbit/s。
-  --files-from &lt;file&gt;     &lt;file&gt; に 1 行に 1 つずつ書かれたファイルとフォルダーも変換します
-                          （「-」: リストを標準入力から読み込む）。複数回指定できます。
-  -0, --null              リストを NUL 文字で区切られたものとして読みます（find -print0 の出力）。
-  --loudness &lt;LUFS&gt;|off   各曲をこの統合ラウドネス（-30 から -9 LUFS、既定 -16）に、ピークが
-                          許す範囲で 1 つのゲインでそろえます（トゥルーピークは最大 -1 dBTP）。
-                          「off」はシンセサイザー本来のレベルのままにします。
-  --album                 元のフォルダーの全曲に 1 つのゲインを使い、サウンドトラックの静かな曲と
-                          大きな曲の差を保ちます。アルバムの ReplayGain タグも書き込みます。
-  --no-tags               MP3 に ID3 タグ（タイトル、著作権、歌詞、ReplayGain）を書き込みません。
-  --keep-silence          曲中の 1 分を超える無音をそのまま残します（通常は警告を出して 1 分に
-                          短縮します）。
-  --loops &lt;n&gt;             ゲーム音楽: 曲のマークされたループをさらに &lt;n&gt; 回演奏してからフェード
-                          アウトします（既定 0: 書かれたとおり）。ループは「loopStart」/「loopEnd」
-                          マーカー、コントローラー 116/117 (EMIDI)、110/111 (Descent)、
-                          111 (RPG Maker) でマークされます。
-  --fade &lt;s&gt;              ループ後のフェードアウトの秒数（既定 8、0: 最後の演奏で終了）。
-  --lrc                   時刻付きの歌詞も song.lrc として MP3 の隣に書き出します。
-  --no-embedded           RMID ファイルに埋め込まれた SoundFont を使いません。
-  --no-sidecar            曲の隣の song.sf2/song.sf3、またはフォルダー内の唯一の .sf2/.sf3 を
-                          使いません（使う場合は、選んだ SoundFont に重ねて曲を再生します）。
-  -q, --quiet             エラー以外は何も表示しません。</translation>
-    </message>
-    <message>
         <source>Long runs:
   --skip-existing         Do not convert a source whose finished MP3 is already there (its plain
                           name or a numbered one, tagged as finished from that source); an MP3 cut
@@ -407,12 +350,6 @@ by any spelling, is converted once.</source>
         <translation>入力: フォルダーを指定すると、その下のすべての MIDI ファイルを再帰的に変換します。直接指定した
 ファイルは、名前が .mid、.midi、.kar、.rmi（大文字小文字は区別しない）で終わるか、内容が MIDI
 であれば変換します。同じファイルを 2 回指定しても、書き方にかかわらず変換は 1 回です。</translation>
-    </message>
-    <message>
-        <source>Names: each MP3 takes its source&apos;s name with .mp3; when that name is taken, (2), (3)... go in front
-of .mp3. Nothing existing is ever overwritten.</source>
-        <translation>名前: 各 MP3 はソースの名前に .mp3 を付けた名前になります。その名前が使われているときは、.mp3 の
-前に (2)、(3)... が付きます。既存のものが上書きされることはありません。</translation>
     </message>
     <message>
         <source>Output: one line &quot;source -&gt; destination&quot; per converted file on standard output; progress, errors
@@ -621,6 +558,142 @@ MP3 として残ります）、終わらなかったファイルを一覧にし�
     <message>
         <source>CPU: %1 s for %2 s of audio, %3 s a converted song</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 needs a number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 には %2 から %3 までの数を指定してください（「%4」は使えません）</translation>
+    </message>
+    <message>
+        <source>--format takes mp3, ogg, opus, flac or wav, not &quot;%1&quot;</source>
+        <translation>--format に指定できるのは mp3、ogg、opus、flac、wav のいずれかです（「%1」は使えません）</translation>
+    </message>
+    <message>
+        <source>--samples takes 16, 24 or float, not &quot;%1&quot;</source>
+        <translation>--samples に指定できるのは 16、24、float のいずれかです（「%1」は使えません）</translation>
+    </message>
+    <message>
+        <source>--%1 does not apply to --format %2</source>
+        <translation>--%1 は --format %2 には使えません</translation>
+    </message>
+    <message>
+        <source>--game-loop leaves the repeating to the game: give no --loops or --fade</source>
+        <translation>--game-loop では繰り返しをゲームに任せます。--loops や --fade は指定しないでください</translation>
+    </message>
+    <message>
+        <source>an MP3 has 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100 or 48000 samples a second, not %1</source>
+        <translation>MP3 のサンプルレートは 8000、11025、12000、16000、22050、24000、32000、44100、48000 のいずれかです（%1 は使えません）</translation>
+    </message>
+    <message>
+        <source>Opus is always made at 48000 samples a second</source>
+        <translation>Opus は常に毎秒 48000 サンプルで作成されます</translation>
+    </message>
+    <message>
+        <source>FLAC holds 16 or 24 bits, not float</source>
+        <translation>FLAC に保存できるのは 16 ビットか 24 ビットで、浮動小数点は使えません</translation>
+    </message>
+    <message>
+        <source>Converts MIDI files (.mid, .midi, .kar, .rmi) to MP3 files, or Ogg Vorbis, Opus, FLAC or WAV files.</source>
+        <translation>MIDI ファイル (.mid, .midi, .kar, .rmi) を MP3 ファイル、または Ogg Vorbis、Opus、FLAC、WAV ファイルに変換します。</translation>
+    </message>
+    <message>
+        <source>Options:
+  -o, --output-dir &lt;dir&gt;  Write every MP3 into &lt;dir&gt; (default: beside each source). A folder named
+                          as input has its tree of subfolders recreated under &lt;dir&gt;.
+  -j, --jobs &lt;n&gt;          Convert &lt;n&gt; files at a time (default: the number of cores).
+  --soundfont &lt;file&gt;      Render with the SoundFont &lt;file&gt; (default: midi.sf2 beside this program,
+                          else the system&apos;s General MIDI SoundFont).
+  --vbr &lt;n&gt;               MP3: variable bit rate of quality &lt;n&gt;, 0 (best) to 9 (smallest); default 5.
+  --bitrate &lt;kbps&gt;        MP3: constant bit rate instead: 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192,
+                          224, 256 or 320 kbit/s.
+  --format &lt;f&gt;            What each song becomes: mp3 (default), ogg (Ogg Vorbis), opus, flac or wav.
+                          The file&apos;s name ends in .mp3, .ogg, .opus, .flac or .wav.
+  --vorbis-quality &lt;q&gt;    Ogg Vorbis quality, -1 (smallest) to 10 (best), as oggenc -q; default 5.
+  --opus-bitrate &lt;kbps&gt;   Opus bit rate, 24 to 510 kbit/s (variable around it); default 128.
+  --flac-level &lt;n&gt;        FLAC compression, 0 (fastest) to 8 (smallest); default 5.
+  --rate &lt;Hz&gt;             Render at this sample rate (default 44100; the file has the same, no
+                          resampling): 8000 to 96000, for MP3 one of 8000, 11025, 12000, 16000,
+                          22050, 24000, 32000, 44100, 48000. Opus is always 48000.
+  --mono                  One channel: the synthesizer&apos;s two mixed, at the loudness a mono file is
+                          heard with on both speakers.
+  --samples 16|24|float   Sample format of FLAC (16 or 24 bits) or WAV (also 32-bit float); default
+                          16. The wider forms hold the same 16-bit audio exactly.
+  --files-from &lt;file&gt;     Also convert the files and folders listed in &lt;file&gt;, one a line
+                          (&quot;-&quot;: read the list from standard input). May be given more than once.
+  -0, --null              The list is separated by NUL characters instead (as find -print0 writes).
+  --loudness &lt;LUFS&gt;|off   Bring every song to this integrated loudness, -30 to -9 LUFS (default -16),
+                          by one gain, as far as its peaks allow (true peak at most -1 dBTP);
+                          &quot;off&quot; keeps the synthesizer&apos;s own level.
+  --album                 One gain for all the songs of a source folder, so a soundtrack keeps its
+                          quiet and loud pieces; also writes the album ReplayGain tags.
+  --no-tags               Write no ID3 tag (title, copyright, lyrics, ReplayGain) into the MP3s.
+  --keep-silence          Keep silences of over a minute inside a song (normally shortened to one
+                          minute, with a warning).
+  --loops &lt;n&gt;             Game music: play a song&apos;s marked loop &lt;n&gt; more times, then fade out
+                          (default 0: as written). Loops are marked by &quot;loopStart&quot;/&quot;loopEnd&quot;
+                          markers, controllers 116/117 (EMIDI), 110/111 (Descent) or 111 (RPG Maker).
+  --fade &lt;s&gt;              Seconds of fade-out after the loops (default 8; 0: end after the last pass).
+  --game-loop             For a game engine that repeats the loop itself: the intro, the loop, and
+                          the loop once more, ending where that pass ends; its start and length (in
+                          samples) go into the tags as LOOPSTART and LOOPLENGTH (a WAV also gets a
+                          smpl chunk). The second pass starts with what the loop&apos;s end leaves
+                          ringing, so jumping back to LOOPSTART is seamless.
+  --lrc                   Also write the timed lyrics as song.lrc beside the MP3.
+  --no-embedded           Ignore a SoundFont embedded in an RMID file.
+  --no-sidecar            Ignore song.sf2/song.sf3 beside a song, or a single .sf2/.sf3 in its folder,
+                          which otherwise renders the song over the chosen SoundFont.
+  -q, --quiet             Print nothing but errors.</source>
+        <translation>オプション:
+  -o, --output-dir &lt;dir&gt;  すべての MP3 を &lt;dir&gt; に書き出します（既定: 各ソースの隣）。入力に
+                          フォルダーを指定すると、そのサブフォルダー構成を &lt;dir&gt; の下に再現します。
+  -j, --jobs &lt;n&gt;          &lt;n&gt; 個のファイルを同時に変換します（既定: コア数）。
+  --soundfont &lt;file&gt;      SoundFont &lt;file&gt; で再生します（既定: このプログラムの隣の midi.sf2、
+                          なければシステムの General MIDI SoundFont）。
+  --vbr &lt;n&gt;               MP3: 品質 &lt;n&gt; の可変ビットレート。0（最高）から 9（最小）まで。既定は 5。
+  --bitrate &lt;kbps&gt;        MP3: 代わりに固定ビットレート: 32、40、48、56、64、80、96、112、128、160、
+                          192、224、256、320 kbit/s。
+  --format &lt;f&gt;            各曲の出力形式: mp3（既定）、ogg（Ogg Vorbis）、opus、flac、wav。
+                          ファイル名の末尾は .mp3、.ogg、.opus、.flac、.wav になります。
+  --vorbis-quality &lt;q&gt;    Ogg Vorbis の品質。-1（最小）から 10（最高）まで、oggenc -q と同じ。既定は 5。
+  --opus-bitrate &lt;kbps&gt;   Opus のビットレート。24 から 510 kbit/s まで（この値を中心に可変）。既定は 128。
+  --flac-level &lt;n&gt;        FLAC の圧縮レベル。0（最速）から 8（最小）まで。既定は 5。
+  --rate &lt;Hz&gt;             このサンプルレートでレンダリングします（既定 44100。ファイルも同じで、
+                          リサンプリングはしません）。8000 から 96000 まで、MP3 では 8000、11025、
+                          12000、16000、22050、24000、32000、44100、48000 のいずれか。Opus は常に 48000。
+  --mono                  1 チャンネル: シンセサイザーの 2 チャンネルをミックスし、モノラルファイルを
+                          両方のスピーカーで聞いたときのラウドネスにします。
+  --samples 16|24|float   FLAC（16 または 24 ビット）や WAV（32 ビット浮動小数点も可）のサンプル形式。
+                          既定は 16。広い形式も同じ 16 ビットの音声を正確に保持します。
+  --files-from &lt;file&gt;     &lt;file&gt; に 1 行に 1 つずつ書かれたファイルとフォルダーも変換します
+                          （「-」: リストを標準入力から読み込む）。複数回指定できます。
+  -0, --null              リストを NUL 文字で区切られたものとして読みます（find -print0 の出力）。
+  --loudness &lt;LUFS&gt;|off   各曲をこの統合ラウドネス（-30 から -9 LUFS、既定 -16）に、ピークが
+                          許す範囲で 1 つのゲインでそろえます（トゥルーピークは最大 -1 dBTP）。
+                          「off」はシンセサイザー本来のレベルのままにします。
+  --album                 元のフォルダーの全曲に 1 つのゲインを使い、サウンドトラックの静かな曲と
+                          大きな曲の差を保ちます。アルバムの ReplayGain タグも書き込みます。
+  --no-tags               MP3 に ID3 タグ（タイトル、著作権、歌詞、ReplayGain）を書き込みません。
+  --keep-silence          曲中の 1 分を超える無音をそのまま残します（通常は警告を出して 1 分に
+                          短縮します）。
+  --loops &lt;n&gt;             ゲーム音楽: 曲のマークされたループをさらに &lt;n&gt; 回演奏してからフェード
+                          アウトします（既定 0: 書かれたとおり）。ループは「loopStart」/「loopEnd」
+                          マーカー、コントローラー 116/117 (EMIDI)、110/111 (Descent)、
+                          111 (RPG Maker) でマークされます。
+  --fade &lt;s&gt;              ループ後のフェードアウトの秒数（既定 8、0: 最後の演奏で終了）。
+  --game-loop             ループを自分で繰り返すゲームエンジン向け: イントロ、ループ、もう一度ループを
+                          入れ、その回の終わりで終わります。ループの開始位置と長さ（サンプル数）は
+                          LOOPSTART と LOOPLENGTH としてタグに入ります（WAV には smpl チャンクも入ります）。
+                          2 回目はループの終わりに残る響きから始まるので、LOOPSTART への移動は途切れません。
+  --lrc                   時刻付きの歌詞も song.lrc として MP3 の隣に書き出します。
+  --no-embedded           RMID ファイルに埋め込まれた SoundFont を使いません。
+  --no-sidecar            曲の隣の song.sf2/song.sf3、またはフォルダー内の唯一の .sf2/.sf3 を
+                          使いません（使う場合は、選んだ SoundFont に重ねて曲を再生します）。
+  -q, --quiet             エラー以外は何も表示しません。</translation>
+    </message>
+    <message>
+        <source>Names: each file takes its source&apos;s name with its format&apos;s extension (.mp3); when that name is taken,
+(2), (3)... go in front of the extension. Nothing existing is ever overwritten.</source>
+        <translation>名前: 各ファイルには元のファイルの名前に形式の拡張子 (.mp3) を付けた名前が付きます。その名前が使われている場合は
+拡張子の前に (2)、(3)... が入ります。既存のファイルが上書きされることはありません。</translation>
     </message>
 </context>
 </TS>

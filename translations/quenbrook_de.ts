@@ -302,6 +302,14 @@
         <source>the run was stopped before this file started</source>
         <translation>der Lauf wurde gestoppt, bevor diese Datei begann</translation>
     </message>
+    <message>
+        <source>the file has no tags: %1</source>
+        <translation>die Datei hat keine Tags: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>der True Peak der Datei bleibt %1 dB über -1 dBTP</translation>
+    </message>
 </context>
 <context>
     <name>SoundFontChoice</name>
@@ -549,10 +557,6 @@
         <translation>Den SoundFont verwenden, den das Programm selbst findet</translation>
     </message>
     <message>
-        <source>MP3 quality</source>
-        <translation>MP3-Qualität</translation>
-    </message>
-    <message>
         <source>Variable bit rate, quality:</source>
         <translation>Variable Bitrate, Qualität:</translation>
     </message>
@@ -639,6 +643,78 @@
     <message>
         <source>seconds</source>
         <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 Bit</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 Bit</translation>
+    </message>
+    <message>
+        <source>32-bit float</source>
+        <translation>32 Bit Gleitkomma</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Ausgabeformat</translation>
+    </message>
+    <message>
+        <source>Quality, -1 smallest, 10 best</source>
+        <translation>Qualität, -1 kleinste, 10 beste</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualität:</translation>
+    </message>
+    <message>
+        <source>-1 smallest, 10 best</source>
+        <translation>-1 kleinste, 10 beste</translation>
+    </message>
+    <message>
+        <source> kbit/s</source>
+        <translation> kbit/s</translation>
+    </message>
+    <message>
+        <source>Bit rate in kbit/s</source>
+        <translation>Bitrate in kbit/s</translation>
+    </message>
+    <message>
+        <source>Bit rate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>variable around it</source>
+        <translation>variabel um diesen Wert</translation>
+    </message>
+    <message>
+        <source>Compression, 0 fastest, 8 smallest</source>
+        <translation>Kompression, 0 schnellste, 8 kleinste</translation>
+    </message>
+    <message>
+        <source>Compression:</source>
+        <translation>Kompression:</translation>
+    </message>
+    <message>
+        <source>0 fastest, 8 smallest</source>
+        <translation>0 schnellste, 8 kleinste</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Samples:</translation>
     </message>
 </context>
 </TS>

@@ -302,6 +302,14 @@
         <source>the run was stopped before this file started</source>
         <translation>la ejecución se detuvo antes de empezar este archivo</translation>
     </message>
+    <message>
+        <source>the file has no tags: %1</source>
+        <translation>el archivo no tiene etiquetas: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>el pico real del archivo sigue %1 dB por encima de -1 dBTP</translation>
+    </message>
 </context>
 <context>
     <name>SoundFontChoice</name>
@@ -549,10 +557,6 @@
         <translation>Usar la SoundFont que encuentra el propio programa</translation>
     </message>
     <message>
-        <source>MP3 quality</source>
-        <translation>Calidad MP3</translation>
-    </message>
-    <message>
         <source>Variable bit rate, quality:</source>
         <translation>Tasa de bits variable, calidad:</translation>
     </message>
@@ -639,6 +643,78 @@
     <message>
         <source>seconds</source>
         <translation>segundos</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>32-bit float</source>
+        <translation>32 bits en coma flotante</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Salida</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Formato:</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Formato de salida</translation>
+    </message>
+    <message>
+        <source>Quality, -1 smallest, 10 best</source>
+        <translation>Calidad, -1 la más pequeña, 10 la mejor</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Calidad:</translation>
+    </message>
+    <message>
+        <source>-1 smallest, 10 best</source>
+        <translation>-1 más pequeño, 10 mejor</translation>
+    </message>
+    <message>
+        <source> kbit/s</source>
+        <translation> kbit/s</translation>
+    </message>
+    <message>
+        <source>Bit rate in kbit/s</source>
+        <translation>Tasa de bits en kbit/s</translation>
+    </message>
+    <message>
+        <source>Bit rate:</source>
+        <translation>Tasa de bits:</translation>
+    </message>
+    <message>
+        <source>variable around it</source>
+        <translation>variable en torno a ella</translation>
+    </message>
+    <message>
+        <source>Compression, 0 fastest, 8 smallest</source>
+        <translation>Compresión, 0 la más rápida, 8 la más pequeña</translation>
+    </message>
+    <message>
+        <source>Compression:</source>
+        <translation>Compresión:</translation>
+    </message>
+    <message>
+        <source>0 fastest, 8 smallest</source>
+        <translation>0 más rápido, 8 más pequeño</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Muestras</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Muestras:</translation>
     </message>
 </context>
 </TS>

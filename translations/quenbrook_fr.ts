@@ -302,6 +302,14 @@
         <source>the run was stopped before this file started</source>
         <translation>l’exécution a été arrêtée avant le début de ce fichier</translation>
     </message>
+    <message>
+        <source>the file has no tags: %1</source>
+        <translation>le fichier n’a pas d’étiquettes : %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>la crête vraie du fichier reste %1 dB au-dessus de -1 dBTP</translation>
+    </message>
 </context>
 <context>
     <name>SoundFontChoice</name>
@@ -549,10 +557,6 @@
         <translation>Utiliser la SoundFont que le programme trouve lui-même</translation>
     </message>
     <message>
-        <source>MP3 quality</source>
-        <translation>Qualité MP3</translation>
-    </message>
-    <message>
         <source>Variable bit rate, quality:</source>
         <translation>Débit variable, qualité :</translation>
     </message>
@@ -639,6 +643,78 @@
     <message>
         <source>seconds</source>
         <translation>secondes</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 bits</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 bits</translation>
+    </message>
+    <message>
+        <source>32-bit float</source>
+        <translation>32 bits à virgule flottante</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>Format :</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>Format de sortie</translation>
+    </message>
+    <message>
+        <source>Quality, -1 smallest, 10 best</source>
+        <translation>Qualité, -1 la plus compacte, 10 la meilleure</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>-1 smallest, 10 best</source>
+        <translation>-1 plus compacte, 10 meilleure</translation>
+    </message>
+    <message>
+        <source> kbit/s</source>
+        <translation> kbit/s</translation>
+    </message>
+    <message>
+        <source>Bit rate in kbit/s</source>
+        <translation>Débit en kbit/s</translation>
+    </message>
+    <message>
+        <source>Bit rate:</source>
+        <translation>Débit :</translation>
+    </message>
+    <message>
+        <source>variable around it</source>
+        <translation>variable autour de cette valeur</translation>
+    </message>
+    <message>
+        <source>Compression, 0 fastest, 8 smallest</source>
+        <translation>Compression, 0 la plus rapide, 8 la plus compacte</translation>
+    </message>
+    <message>
+        <source>Compression:</source>
+        <translation>Compression :</translation>
+    </message>
+    <message>
+        <source>0 fastest, 8 smallest</source>
+        <translation>0 plus rapide, 8 plus compacte</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>Échantillons</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>Échantillons :</translation>
     </message>
 </context>
 </TS>

@@ -299,6 +299,14 @@
         <source>the run was stopped before this file started</source>
         <translation>このファイルを始める前に実行が停止されました</translation>
     </message>
+    <message>
+        <source>the file has no tags: %1</source>
+        <translation>ファイルにタグがありません: %1</translation>
+    </message>
+    <message>
+        <source>the file&apos;s true peak stays %1 dB above -1 dBTP</source>
+        <translation>ファイルのトゥルーピークが -1 dBTP を %1 dB 上回ったままです</translation>
+    </message>
 </context>
 <context>
     <name>SoundFontChoice</name>
@@ -542,10 +550,6 @@
         <translation>プログラムが自動で見つける SoundFont を使います</translation>
     </message>
     <message>
-        <source>MP3 quality</source>
-        <translation>MP3 の品質</translation>
-    </message>
-    <message>
         <source>Variable bit rate, quality:</source>
         <translation>可変ビットレート、品質:</translation>
     </message>
@@ -632,6 +636,78 @@
     <message>
         <source>seconds</source>
         <translation>秒</translation>
+    </message>
+    <message>
+        <source>16-bit</source>
+        <translation>16 ビット</translation>
+    </message>
+    <message>
+        <source>24-bit</source>
+        <translation>24 ビット</translation>
+    </message>
+    <message>
+        <source>32-bit float</source>
+        <translation>32 ビット浮動小数点</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>出力</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>形式:</translation>
+    </message>
+    <message>
+        <source>Output format</source>
+        <translation>出力形式</translation>
+    </message>
+    <message>
+        <source>Quality, -1 smallest, 10 best</source>
+        <translation>品質（-1 が最小、10 が最高）</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>品質:</translation>
+    </message>
+    <message>
+        <source>-1 smallest, 10 best</source>
+        <translation>-1 が最小、10 が最高</translation>
+    </message>
+    <message>
+        <source> kbit/s</source>
+        <translation> kbit/s</translation>
+    </message>
+    <message>
+        <source>Bit rate in kbit/s</source>
+        <translation>ビットレート（kbit/s）</translation>
+    </message>
+    <message>
+        <source>Bit rate:</source>
+        <translation>ビットレート:</translation>
+    </message>
+    <message>
+        <source>variable around it</source>
+        <translation>この値を中心に可変</translation>
+    </message>
+    <message>
+        <source>Compression, 0 fastest, 8 smallest</source>
+        <translation>圧縮（0 が最速、8 が最小）</translation>
+    </message>
+    <message>
+        <source>Compression:</source>
+        <translation>圧縮:</translation>
+    </message>
+    <message>
+        <source>0 fastest, 8 smallest</source>
+        <translation>0 が最速、8 が最小</translation>
+    </message>
+    <message>
+        <source>Samples</source>
+        <translation>サンプル形式</translation>
+    </message>
+    <message>
+        <source>Samples:</source>
+        <translation>サンプル形式:</translation>
     </message>
 </context>
 </TS>

@@ -17,8 +17,14 @@ void TEngineHost::Start(const TUserSettings& settings, const QString& appPath)
 
 bool TEngineHost::ApplySettings(const TUserSettings& settings)
 {
+    // lame's options go with each song; everything else the engine takes when it starts.
     const bool engineChanged =
-        settings.SoundFont != Preferences.SoundFont || settings.EvenLoudness != Preferences.EvenLoudness ||
+        settings.SoundFont != Preferences.SoundFont || settings.Format != Preferences.Format ||
+        settings.VorbisQuality != Preferences.VorbisQuality ||
+        settings.OpusBitrateKbps != Preferences.OpusBitrateKbps ||
+        settings.FlacCompression != Preferences.FlacCompression ||
+        settings.FlacSamples != Preferences.FlacSamples || settings.WavSamples != Preferences.WavSamples ||
+        settings.EvenLoudness != Preferences.EvenLoudness ||
         settings.LoudnessTargetLufs != Preferences.LoudnessTargetLufs ||
         settings.Loops != Preferences.Loops || settings.FadeSeconds != Preferences.FadeSeconds;
     Preferences = settings;

@@ -38,7 +38,7 @@ class TEngineHost
     void WaitForSoundFont();
     bool SoundFontLoaded() const { return Loader.Finished(); }
 
-    // Converts one MIDI file into one MP3 file with the user's quality; false when it failed.
+    // Converts one MIDI file into one file of the user's format and quality; false when it failed.
     // DestinationFd: the claimed destination, open; the encoder writes through it rather than by name.
     bool ConvertFile(const QString& Source, const QString& Destination, TProgressProc ProgressProc,
                      int DestinationFd = -1);

@@ -247,7 +247,8 @@ void TProgressForm::RunBatch()
         // Created on disk now, so another window or a command-line run cannot take the same name meanwhile.
         const std::string candidate =
             DestinationCandidate(source.toStdString(), caption.toStdString(), Owner.rbSameFolder->isChecked(),
-                                 Owner.edOutputFolder->text().toStdString());
+                                 Owner.edOutputFolder->text().toStdString(), HostDelimiters,
+                                 FormatExtension(host.Settings().Format));
         const ClaimedDestination claim = ClaimUniqueFileName(candidate);
         const QString destination = QString::fromStdString(claim.path);
         CurFileSize = ItemData(item);

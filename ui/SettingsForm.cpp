@@ -20,7 +20,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace quenbrook {
 namespace {
@@ -43,6 +46,45 @@ std::optional<QString> AskForSoundFont(QWidget* owner, const QString& inUse)
     return dialog.selectedFiles().constFirst();
 }
 
+constexpr OutputFormat Formats[] = {OutputFormat::Mp3, OutputFormat::Ogg, OutputFormat::Opus,
+                                    OutputFormat::Flac, OutputFormat::Wav};
+
+QComboBox* SampleStorageBox(QWidget* page, bool withFloat)
+{
+    auto* box = new QComboBox(page);
+    box->addItem(TSettingsForm::tr("16-bit"), static_cast<int>(SampleStorage::Int16));
+    box->addItem(TSettingsForm::tr("24-bit"), static_cast<int>(SampleStorage::Int24));
+    if (withFloat)
+        box->addItem(TSettingsForm::tr("32-bit float"), static_cast<int>(SampleStorage::Float32));
+    return box;
+}
+
+void SelectData(QComboBox* box, int data)
+{
+    box->setCurrentIndex(std::max(box->findData(data), 0));
+}
+
+// A page's rows: a caption, its control and what the control's ends mean.
+QGridLayout* PageLayout(QWidget* page)
+{
+    auto* layout = new QGridLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setColumnStretch(2, 1);
+    return layout;
+}
+
+void AddRow(QGridLayout* layout, QWidget* caption, QWidget* control, const QString& hint = {})
+{
+    const int row = layout->rowCount();
+    layout->addWidget(caption, row, 0);
+    // A control without a hint spans the hint's column, so a wide one does not push the other rows' hints.
+    layout->addWidget(control, row, 1, 1, hint.isEmpty() ? 2 : 1, Qt::AlignLeft);
+    if (!hint.isEmpty())
+        layout->addWidget(new QLabel(hint, control->parentWidget()), row, 2);
+    if (auto* label = qobject_cast<QLabel*>(caption))
+        label->setBuddy(control);
+}
+
 // Once through the loop again is barely noticed as a loop; twice is what game soundtracks usually give.
 constexpr int DefaultLoopsWhenOn = 2;
 
@@ -58,10 +100,16 @@ TSettingsForm::TSettingsForm(QWidget* owner, const TUserSettings& current, const
     : QDialog(owner), AppPath(appPath), SoundFont(current.SoundFont), Original(current)
 {
     CreateComponents();
+    SelectData(cbFormat, static_cast<int>(current.Format));
     rbVariableBitrate->setChecked(!current.ConstantBitrate);
     rbConstantBitrate->setChecked(current.ConstantBitrate);
     edVbrQuality->setValue(current.VbrQuality);
     cbBitrate->setCurrentIndex(cbBitrate->findData(current.BitrateKbps));
+    edVorbisQuality->setValue(current.VorbisQuality);
+    edOpusBitrate->setValue(current.OpusBitrateKbps);
+    edFlacCompression->setValue(current.FlacCompression);
+    SelectData(cbFlacSamples, static_cast<int>(current.FlacSamples));
+    SelectData(cbWavSamples, static_cast<int>(current.WavSamples));
     chkEvenLoudness->setChecked(current.EvenLoudness);
     edLoudnessTarget->setValue(current.LoudnessTargetLufs);
     chkLoops->setChecked(current.Loops > 0);
@@ -93,24 +141,7 @@ void TSettingsForm::CreateComponents()
     soundFontLayout->addWidget(lblSoundFont, 1);
     soundFontLayout->addLayout(soundFontButtons);
 
-    gbQuality = new QGroupBox(tr("MP3 quality"), this);
-    rbVariableBitrate = new QRadioButton(tr("Variable bit rate, quality:"), gbQuality);
-    edVbrQuality = new QSpinBox(gbQuality);
-    edVbrQuality->setRange(0, 9);
-    edVbrQuality->setAccessibleName(tr("Quality, 0 best, 9 smallest"));
-    auto* vbrHint = new QLabel(tr("0 best, 9 smallest"), gbQuality);
-    rbConstantBitrate = new QRadioButton(tr("Constant bit rate:"), gbQuality);
-    cbBitrate = new QComboBox(gbQuality);
-    cbBitrate->setAccessibleName(tr("Constant bit rate"));
-    for (const int kbps : ConstantBitrates())
-        cbBitrate->addItem(tr("%1 kbit/s").arg(kbps), kbps);
-    auto* qualityLayout = new QGridLayout(gbQuality);
-    qualityLayout->addWidget(rbVariableBitrate, 0, 0);
-    qualityLayout->addWidget(edVbrQuality, 0, 1);
-    qualityLayout->addWidget(vbrHint, 0, 2);
-    qualityLayout->addWidget(rbConstantBitrate, 1, 0);
-    qualityLayout->addWidget(cbBitrate, 1, 1, 1, 2, Qt::AlignLeft);
-    qualityLayout->setColumnStretch(2, 1);
+    CreateFormatChoices();
 
     gbLoudness = new QGroupBox(tr("Loudness"), this);
     chkEvenLoudness = new QCheckBox(tr("Even loudness, target:"), gbLoudness);
@@ -168,9 +199,83 @@ void TSettingsForm::CreateComponents()
             [this] { RunHandler([this] { btnChooseSoundFontClick(); }); });
     connect(btnDefaultSoundFont, &QPushButton::clicked, this,
             [this] { RunHandler([this] { btnDefaultSoundFontClick(); }); });
+    connect(cbFormat, &QComboBox::currentIndexChanged, this, [this] { UpdateStates(); });
     connect(rbVariableBitrate, &QRadioButton::toggled, this, [this] { UpdateStates(); });
     connect(chkEvenLoudness, &QCheckBox::toggled, this, [this] { UpdateStates(); });
     connect(chkLoops, &QCheckBox::toggled, this, [this] { UpdateStates(); });
+}
+
+void TSettingsForm::CreateFormatChoices()
+{
+    gbQuality = new QGroupBox(tr("Output"), this);
+    auto* formatCaption = new QLabel(tr("Format:"), gbQuality);
+    cbFormat = new QComboBox(gbQuality);
+    cbFormat->setAccessibleName(tr("Output format"));
+    for (const OutputFormat format : Formats)
+        cbFormat->addItem(QString::fromUtf8(FormatDisplayName(format)), static_cast<int>(format));
+    formatCaption->setBuddy(cbFormat);
+    stkFormatChoices = new QStackedWidget(gbQuality);
+
+    auto* mp3Page = new QWidget(stkFormatChoices);
+    auto* mp3Layout = PageLayout(mp3Page);
+    rbVariableBitrate = new QRadioButton(tr("Variable bit rate, quality:"), mp3Page);
+    edVbrQuality = new QSpinBox(mp3Page);
+    edVbrQuality->setRange(0, 9);
+    edVbrQuality->setAccessibleName(tr("Quality, 0 best, 9 smallest"));
+    AddRow(mp3Layout, rbVariableBitrate, edVbrQuality, tr("0 best, 9 smallest"));
+    rbConstantBitrate = new QRadioButton(tr("Constant bit rate:"), mp3Page);
+    cbBitrate = new QComboBox(mp3Page);
+    cbBitrate->setAccessibleName(tr("Constant bit rate"));
+    for (const int kbps : ConstantBitrates())
+        cbBitrate->addItem(tr("%1 kbit/s").arg(kbps), kbps);
+    AddRow(mp3Layout, rbConstantBitrate, cbBitrate);
+
+    auto* oggPage = new QWidget(stkFormatChoices);
+    edVorbisQuality = new QDoubleSpinBox(oggPage);
+    edVorbisQuality->setRange(LowestVorbisQuality, HighestVorbisQuality);
+    edVorbisQuality->setDecimals(1);
+    edVorbisQuality->setSingleStep(1);
+    edVorbisQuality->setAccessibleName(tr("Quality, -1 smallest, 10 best"));
+    AddRow(PageLayout(oggPage), new QLabel(tr("Quality:"), oggPage), edVorbisQuality,
+           tr("-1 smallest, 10 best"));
+
+    auto* opusPage = new QWidget(stkFormatChoices);
+    edOpusBitrate = new QSpinBox(opusPage);
+    edOpusBitrate->setRange(LowestOpusBitrate, HighestOpusBitrate);
+    edOpusBitrate->setSuffix(tr(" kbit/s"));
+    edOpusBitrate->setAccessibleName(tr("Bit rate in kbit/s"));
+    AddRow(PageLayout(opusPage), new QLabel(tr("Bit rate:"), opusPage), edOpusBitrate,
+           tr("variable around it"));
+
+    auto* flacPage = new QWidget(stkFormatChoices);
+    auto* flacLayout = PageLayout(flacPage);
+    edFlacCompression = new QSpinBox(flacPage);
+    edFlacCompression->setRange(0, HighestFlacCompression);
+    edFlacCompression->setAccessibleName(tr("Compression, 0 fastest, 8 smallest"));
+    AddRow(flacLayout, new QLabel(tr("Compression:"), flacPage), edFlacCompression,
+           tr("0 fastest, 8 smallest"));
+    cbFlacSamples = SampleStorageBox(flacPage, false);
+    cbFlacSamples->setAccessibleName(tr("Samples"));
+    AddRow(flacLayout, new QLabel(tr("Samples:"), flacPage), cbFlacSamples);
+
+    auto* wavPage = new QWidget(stkFormatChoices);
+    cbWavSamples = SampleStorageBox(wavPage, true);
+    cbWavSamples->setAccessibleName(tr("Samples"));
+    AddRow(PageLayout(wavPage), new QLabel(tr("Samples:"), wavPage), cbWavSamples);
+
+    for (QWidget* page : {mp3Page, oggPage, opusPage, flacPage, wavPage})
+        stkFormatChoices->addWidget(page);
+
+    auto* qualityLayout = new QGridLayout(gbQuality);
+    qualityLayout->addWidget(formatCaption, 0, 0);
+    qualityLayout->addWidget(cbFormat, 0, 1, Qt::AlignLeft);
+    qualityLayout->addWidget(stkFormatChoices, 1, 0, 1, 3, Qt::AlignTop);
+    qualityLayout->setColumnStretch(2, 1);
+}
+
+OutputFormat TSettingsForm::ChosenFormat() const
+{
+    return static_cast<OutputFormat>(cbFormat->currentData().toInt());
 }
 
 void TSettingsForm::ShowSoundFont()
@@ -192,6 +297,9 @@ void TSettingsForm::ShowSoundFont()
 
 void TSettingsForm::UpdateStates()
 {
+    stkFormatChoices->setCurrentIndex(cbFormat->currentIndex());
+    for (int page = 0; page < stkFormatChoices->count(); ++page)
+        stkFormatChoices->widget(page)->setEnabled(page == cbFormat->currentIndex());
     edVbrQuality->setEnabled(rbVariableBitrate->isChecked());
     cbBitrate->setEnabled(rbConstantBitrate->isChecked());
     edLoudnessTarget->setEnabled(chkEvenLoudness->isChecked());
@@ -230,9 +338,15 @@ TUserSettings TSettingsForm::Chosen() const
 {
     TUserSettings chosen = Original;
     chosen.SoundFont = SoundFont;
+    chosen.Format = ChosenFormat();
     chosen.ConstantBitrate = rbConstantBitrate->isChecked();
     chosen.VbrQuality = edVbrQuality->value();
     chosen.BitrateKbps = cbBitrate->currentData().toInt();
+    chosen.VorbisQuality = edVorbisQuality->value();
+    chosen.OpusBitrateKbps = edOpusBitrate->value();
+    chosen.FlacCompression = edFlacCompression->value();
+    chosen.FlacSamples = static_cast<SampleStorage>(cbFlacSamples->currentData().toInt());
+    chosen.WavSamples = static_cast<SampleStorage>(cbWavSamples->currentData().toInt());
     chosen.EvenLoudness = chkEvenLoudness->isChecked();
     chosen.LoudnessTargetLufs = edLoudnessTarget->value();
     chosen.Loops = chkLoops->isChecked() ? edLoops->value() : 0;

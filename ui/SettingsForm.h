@@ -15,12 +15,13 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
+class QStackedWidget;
 
 namespace quenbrook {
 
-// The modal Settings dialog: the SoundFont, the MP3 quality, even loudness and game-music
-// loops. It edits a copy; the
-// caller takes Chosen() only when the dialog is accepted, so Cancel leaves everything as it was.
+// The modal Settings dialog: the SoundFont, the output format with its quality, even loudness and
+// game-music loops. It edits a copy; the caller takes Chosen() only when the dialog is accepted, so Cancel
+// leaves everything as it was.
 class TSettingsForm : public QDialog
 {
     Q_OBJECT
@@ -36,10 +37,18 @@ class TSettingsForm : public QDialog
     QPushButton* btnChooseSoundFont;
     QPushButton* btnDefaultSoundFont;
     QGroupBox* gbQuality;
+    QComboBox* cbFormat; // its items' data: the OutputFormat
+    // One page of choices per format, in cbFormat's order; only the chosen format's page is enabled.
+    QStackedWidget* stkFormatChoices;
     QRadioButton* rbVariableBitrate;
     QSpinBox* edVbrQuality;
     QRadioButton* rbConstantBitrate;
     QComboBox* cbBitrate;
+    QDoubleSpinBox* edVorbisQuality;
+    QSpinBox* edOpusBitrate;
+    QSpinBox* edFlacCompression;
+    QComboBox* cbFlacSamples; // its items' data: the SampleStorage
+    QComboBox* cbWavSamples;
     QGroupBox* gbLoudness;
     QCheckBox* chkEvenLoudness;
     QDoubleSpinBox* edLoudnessTarget;
@@ -57,6 +66,8 @@ class TSettingsForm : public QDialog
 
   private:
     void CreateComponents();
+    void CreateFormatChoices();
+    OutputFormat ChosenFormat() const;
     void ShowSoundFont();
     void UpdateStates();
 

@@ -39,7 +39,12 @@ QString DescribeSoundFont(const QString& path)
     const QFileInfo file(path);
     if (!file.exists())
         return QCoreApplication::translate("SoundFontChoice", "%1 (missing)").arg(file.fileName());
-    return QStringLiteral("%1, %2").arg(file.fileName(), QLocale().formattedDataSize(file.size()));
+    // Debian's default-GM.sf2 is a chain of alternatives links; the file at its end is the font one hears.
+    QString name = file.fileName();
+    const QString target = QFileInfo(file.canonicalFilePath()).fileName();
+    if (file.isSymLink() && !target.isEmpty() && target != name)
+        name = QStringLiteral("%1 → %2").arg(name, target);
+    return QStringLiteral("%1, %2").arg(name, QLocale().formattedDataSize(file.size()));
 }
 
 bool IsSoundFontName(const QString& path)
@@ -63,6 +68,7 @@ void StartEngine(AudioEngine& engine, const TUserSettings& settings, const std::
 {
     AudioEngineSettings engineSettings;
     engineSettings.encoderPath = FindEncoder(appPath);
+    engineSettings.output = OutputSettingsFor(settings);
     engineSettings.loudnessTarget =
         settings.EvenLoudness ? std::optional<double>(settings.LoudnessTargetLufs) : std::nullopt;
     engineSettings.loops = settings.Loops;

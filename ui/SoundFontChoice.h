@@ -20,7 +20,8 @@ struct TSoundFontInUse
 };
 TSoundFontInUse SoundFontInUse(const QString& chosen, const QString& appPath);
 
-// "name, size" of a SoundFont file for the Settings dialog.
+// "name, size" of a SoundFont file for the Settings dialog; a link names the file it leads to as well:
+// "default-GM.sf2 → FluidR3_GM.sf2, 141.5 MiB".
 QString DescribeSoundFont(const QString& path);
 
 // Whether `path` names a SoundFont by its suffix (.sf2, .sf3 in any letter case).

@@ -14,6 +14,12 @@ namespace quenbrook {
 namespace {
 
 const QString SoundFontKey = QStringLiteral("SoundFont/Path");
+const QString FormatKey = QStringLiteral("Output/Format");
+const QString VorbisQualityKey = QStringLiteral("Ogg/Quality");
+const QString OpusBitrateKey = QStringLiteral("Opus/Bitrate");
+const QString FlacCompressionKey = QStringLiteral("Flac/Level");
+const QString FlacSamplesKey = QStringLiteral("Flac/Samples");
+const QString WavSamplesKey = QStringLiteral("Wav/Samples");
 const QString ModeKey = QStringLiteral("Mp3/Mode");
 const QString VbrKey = QStringLiteral("Mp3/Vbr");
 const QString BitrateKey = QStringLiteral("Mp3/Bitrate");
@@ -40,6 +46,31 @@ int ReadInt(const QSettings& settings, const QString& key, int lowest, int highe
     return ok && value >= lowest && value <= highest ? value : fallback;
 }
 
+// The converter's words for them: "16", "24", "float".
+QString SampleStorageName(SampleStorage samples)
+{
+    switch (samples) {
+    case SampleStorage::Int24:
+        return QStringLiteral("24");
+    case SampleStorage::Float32:
+        return QStringLiteral("float");
+    case SampleStorage::Int16:
+        break;
+    }
+    return QStringLiteral("16");
+}
+
+SampleStorage ReadSamples(const QSettings& settings, const QString& key, bool floatAllowed,
+                          SampleStorage fallback)
+{
+    const QString name = settings.value(key).toString();
+    for (const SampleStorage samples : {SampleStorage::Int16, SampleStorage::Int24, SampleStorage::Float32}) {
+        if (name == SampleStorageName(samples) && (floatAllowed || samples != SampleStorage::Float32))
+            return samples;
+    }
+    return fallback;
+}
+
 } // namespace
 
 const std::vector<int>& ConstantBitrates()
@@ -53,14 +84,25 @@ TUserSettings ReadUserSettings(const QString& registryKey)
     const auto stored = OpenSettings(registryKey);
     TUserSettings settings;
     settings.SoundFont = stored->value(SoundFontKey).toString();
+    if (const auto format = ParseOutputFormat(stored->value(FormatKey).toString().toStdString()))
+        settings.Format = *format;
     settings.ConstantBitrate = stored->value(ModeKey).toString() == QStringLiteral("cbr");
     settings.VbrQuality = ReadInt(*stored, VbrKey, 0, 9, settings.VbrQuality);
     const int rate = ReadInt(*stored, BitrateKey, 0, 1000, settings.BitrateKbps);
     if (std::ranges::find(ConstantBitrates(), rate) != ConstantBitrates().end())
         settings.BitrateKbps = rate;
+    bool ok = false;
+    const double vorbisQuality = stored->value(VorbisQualityKey).toDouble(&ok);
+    if (ok && vorbisQuality >= LowestVorbisQuality && vorbisQuality <= HighestVorbisQuality)
+        settings.VorbisQuality = vorbisQuality;
+    settings.OpusBitrateKbps =
+        ReadInt(*stored, OpusBitrateKey, LowestOpusBitrate, HighestOpusBitrate, settings.OpusBitrateKbps);
+    settings.FlacCompression =
+        ReadInt(*stored, FlacCompressionKey, 0, HighestFlacCompression, settings.FlacCompression);
+    settings.FlacSamples = ReadSamples(*stored, FlacSamplesKey, false, settings.FlacSamples);
+    settings.WavSamples = ReadSamples(*stored, WavSamplesKey, true, settings.WavSamples);
     if (stored->contains(LoudnessEnabledKey))
         settings.EvenLoudness = stored->value(LoudnessEnabledKey).toBool();
-    bool ok = false;
     const double target = stored->value(LoudnessTargetKey).toDouble(&ok);
     if (ok && target >= LowestTarget && target <= HighestTarget)
         settings.LoudnessTargetLufs = target;
@@ -78,6 +120,12 @@ void WriteUserSettings(const QString& registryKey, const TUserSettings& settings
         stored->remove(SoundFontKey);
     else
         stored->setValue(SoundFontKey, settings.SoundFont);
+    stored->setValue(FormatKey, QString::fromUtf8(FormatOptionName(settings.Format)));
+    stored->setValue(VorbisQualityKey, settings.VorbisQuality);
+    stored->setValue(OpusBitrateKey, settings.OpusBitrateKbps);
+    stored->setValue(FlacCompressionKey, settings.FlacCompression);
+    stored->setValue(FlacSamplesKey, SampleStorageName(settings.FlacSamples));
+    stored->setValue(WavSamplesKey, SampleStorageName(settings.WavSamples));
     stored->setValue(ModeKey, settings.ConstantBitrate ? QStringLiteral("cbr") : QStringLiteral("vbr"));
     stored->setValue(VbrKey, settings.VbrQuality);
     stored->setValue(BitrateKey, settings.BitrateKbps);
@@ -96,6 +144,18 @@ std::vector<std::string> EncoderOptionsFor(const TUserSettings& settings)
     if (settings.ConstantBitrate)
         return {"-b", std::to_string(settings.BitrateKbps)};
     return {"-V" + std::to_string(settings.VbrQuality)};
+}
+
+OutputSettings OutputSettingsFor(const TUserSettings& settings)
+{
+    OutputSettings output;
+    output.format = settings.Format;
+    output.vorbisQuality = settings.VorbisQuality;
+    output.opusBitrateKbps = settings.OpusBitrateKbps;
+    output.flacCompression = settings.FlacCompression;
+    output.flacSamples = settings.FlacSamples;
+    output.wavSamples = settings.WavSamples;
+    return output;
 }
 
 } // namespace quenbrook
