@@ -250,6 +250,54 @@ TEST_F(SettingsTest, GameMusicLoopsReachTheEngineAreStoredAndCancelKeepsThem)
     EXPECT_EQ(again.Engine().Settings().loops, 0);
 }
 
+TEST_F(SettingsTest, SoundAndPartsReachTheEngineAreStoredAndStemsOnlyForMp3)
+{
+    TMainForm& window = Create();
+    EXPECT_EQ(window.Engine().Settings().effects, quenbrook::EffectsMode::Default);
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        EXPECT_TRUE(form->chkStems->isEnabled());
+        form->cbEffects->setCurrentIndex(
+            form->cbEffects->findData(static_cast<int>(quenbrook::EffectsMode::File)));
+        form->chkStems->setChecked(true);
+        // A draft has no effects to choose.
+        form->chkDraft->setChecked(true);
+        EXPECT_FALSE(form->cbEffects->isEnabled());
+        form->chkDraft->setChecked(false);
+        EXPECT_TRUE(form->cbEffects->isEnabled());
+        form->btnOK->click();
+    });
+    window.btnAdvanced->click();
+    EXPECT_EQ(window.Engine().Settings().effects, quenbrook::EffectsMode::File);
+    EXPECT_EQ(window.Engine().Settings().quality, quenbrook::RenderQuality::Standard);
+    EXPECT_TRUE(window.Engine().Settings().stems.enabled);
+    EXPECT_EQ(Settings().value("Sound/Effects").toString(), QStringLiteral("file"));
+    EXPECT_TRUE(Settings().value("Parts/Stems").toBool());
+
+    // Stems are MP3s: another format leaves the choice stored but off for the engine.
+    QTimer::singleShot(0, [&] {
+        auto* form = qobject_cast<TSettingsForm*>(QApplication::activeModalWidget());
+        ASSERT_NE(form, nullptr);
+        form->cbFormat->setCurrentIndex(
+            form->cbFormat->findData(static_cast<int>(quenbrook::OutputFormat::Flac)));
+        EXPECT_FALSE(form->chkStems->isEnabled());
+        form->chkDraft->setChecked(true);
+        form->btnOK->click();
+    });
+    window.btnAdvanced->click();
+    EXPECT_FALSE(window.Engine().Settings().stems.enabled);
+    EXPECT_EQ(window.Engine().Settings().quality, quenbrook::RenderQuality::Draft);
+    EXPECT_TRUE(Settings().value("Parts/Stems").toBool());
+    Destroy();
+
+    // A stored word the program does not know reads as the default.
+    Settings().setValue("Sound/Effects", "loud");
+    TMainForm& again = Create();
+    EXPECT_EQ(again.Settings().Effects, quenbrook::EffectsMode::Default);
+    EXPECT_TRUE(again.Settings().DraftQuality);
+}
+
 TEST_F(SettingsTest, DroppedSoundFontIsOfferedAndCheckedFirst)
 {
     TMainForm& window = Create();

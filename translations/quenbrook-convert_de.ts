@@ -711,5 +711,86 @@ zweites Signal hält sofort an.</translation>
         <translation>Namen: Jede Datei erhält den Namen ihrer Quelle mit der Endung ihres Formats (.mp3); ist dieser Name vergeben,
 kommt (2), (3)... vor die Endung. Nichts Vorhandenes wird je überschrieben.</translation>
     </message>
+    <message>
+        <source>--quality draft renders without effects; leave out --effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stems-effects and --stems-normalised choose how --stems are made; give --stems too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stems-normalised brings stems to the loudness target, which --loudness off turns off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SoundFont: %1 (%2 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SoundFont: %1 (%2, %3 MB)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stems-effects takes shared or folded, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--stems makes MP3s at 44100 samples a second in stereo: give no --format, --rate, --mono or --game-loop with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mixes and sound: a part is a channel number (1 to 16; 10 is the drums) or a part&apos;s name (its
+track&apos;s, else its instrument&apos;s; &quot;Drums&quot; for drums); &lt;parts&gt; are several joined by commas. A name
+that a song lacks is named in a warning.
+  --mute &lt;parts&gt;          Silence these parts; may be given again.
+  --minus &lt;part&gt;          The song without this part, to play or sing along (as --mute).
+  --solo &lt;parts&gt;          Only these parts; may be given again.
+  --part-level &lt;parts&gt;=&lt;dB&gt;
+                          These parts this much louder (+) or quieter (-), -60 to +20; may be
+                          given again. With --others-level -12: a practice mix of those parts.
+  --others-level &lt;dB&gt;     Every part that --part-level does not name, -60 to +20 dB. Levels are
+                          relative: every mix is brought to the same loudness afterwards.
+  --karaoke               Leave out the melody: the part whose track is named Melody, Vocal,
+                          Voice or Lead, else the one whose notes follow the lyrics (a warning
+                          names that one, or says that none could be told: every part is kept).
+  --effects &lt;mode&gt;        Reverb and chorus: &quot;default&quot; as FluidSynth plays them (the SoundFont&apos;s
+                          own and what the song asks for), &quot;off&quot;, or &quot;file&quot;: only on the parts
+                          whose song asks for them (controllers 91 and 93).
+  --quality &lt;q&gt;           &quot;standard&quot; (default) or &quot;draft&quot;: linear interpolation and no effects,
+                          for quick bulk runs; about two thirds of the rendering time, audibly
+                          a little rougher (its difference is about 40 dB below the music).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stems:
+  --stems                 Also one MP3 per part that sounds (a MIDI channel; with ports 16 x port +
+                          channel) in a folder beside each MP3: &quot;Song (stems)/NN Name.mp3&quot;, NN the
+                          channel&apos;s number, Name its track&apos;s name, else its instrument&apos;s, &quot;Drums&quot;
+                          on a drum channel. Each stem has the MP3&apos;s length, gain and ReplayGain.
+  --stems-effects shared|folded
+                          shared (default): reverb and chorus as one more stem, &quot;Effects.mp3&quot;, so
+                          that the stems sum to the MP3; folded: each part with its own reverb
+                          and chorus in its stem (slower to render).
+  --stems-normalised      Bring each stem to the loudness target on its own (for data sets; the
+                          stems then no longer sum to the MP3, and render twice).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--part-level needs parts and a level from -60 to +20 dB, as &quot;Violin=+3&quot; or &quot;1,2=-6&quot;, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--others-level needs a level from -60 to +20 dB, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--effects takes &quot;default&quot;, &quot;off&quot; or &quot;file&quot;, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--quality takes &quot;standard&quot; or &quot;draft&quot;, not &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

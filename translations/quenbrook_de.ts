@@ -716,5 +716,45 @@
         <source>Samples:</source>
         <translation>Samples:</translation>
     </message>
+    <message>
+        <source>Sound and parts</source>
+        <translation>Klang und Stimmen</translation>
+    </message>
+    <message>
+        <source>Reverb and chorus:</source>
+        <translation>Hall und Chorus:</translation>
+    </message>
+    <message>
+        <source>As the SoundFont plays them</source>
+        <translation>Wie die SoundFont sie spielt</translation>
+    </message>
+    <message>
+        <source>Only where the song asks for them</source>
+        <translation>Nur wo das Stück sie verlangt</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Reverb and chorus</source>
+        <translation>Hall und Chorus</translation>
+    </message>
+    <message>
+        <source>Draft quality: faster, a little less clean, no reverb or chorus</source>
+        <translation>Entwurfsqualität: schneller, etwas weniger sauber, ohne Hall und Chorus</translation>
+    </message>
+    <message>
+        <source>Also write one file per part (stems)</source>
+        <translation>Auch eine Datei je Stimme schreiben (Stems)</translation>
+    </message>
+    <message>
+        <source>Beside each MP3, a folder with one MP3 for each part that sounds</source>
+        <translation>Neben jeder MP3 ein Ordner mit einer MP3 für jede hörbare Stimme</translation>
+    </message>
+    <message>
+        <source>Stems are written as MP3s only</source>
+        <translation>Stems werden nur als MP3 geschrieben</translation>
+    </message>
 </context>
 </TS>

@@ -716,5 +716,45 @@
         <source>Samples:</source>
         <translation>Muestras:</translation>
     </message>
+    <message>
+        <source>Sound and parts</source>
+        <translation>Sonido y partes</translation>
+    </message>
+    <message>
+        <source>Reverb and chorus:</source>
+        <translation>Reverberación y chorus:</translation>
+    </message>
+    <message>
+        <source>As the SoundFont plays them</source>
+        <translation>Como los toca la SoundFont</translation>
+    </message>
+    <message>
+        <source>Only where the song asks for them</source>
+        <translation>Solo donde la canción los pide</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Reverb and chorus</source>
+        <translation>Reverberación y chorus</translation>
+    </message>
+    <message>
+        <source>Draft quality: faster, a little less clean, no reverb or chorus</source>
+        <translation>Calidad de borrador: más rápida, algo menos limpia, sin reverberación ni chorus</translation>
+    </message>
+    <message>
+        <source>Also write one file per part (stems)</source>
+        <translation>Escribir también un archivo por parte (stems)</translation>
+    </message>
+    <message>
+        <source>Beside each MP3, a folder with one MP3 for each part that sounds</source>
+        <translation>Junto a cada MP3, una carpeta con un MP3 por cada parte que suena</translation>
+    </message>
+    <message>
+        <source>Stems are written as MP3s only</source>
+        <translation>Los stems solo se escriben como MP3</translation>
+    </message>
 </context>
 </TS>

@@ -716,5 +716,45 @@
         <source>Samples:</source>
         <translation>Échantillons :</translation>
     </message>
+    <message>
+        <source>Sound and parts</source>
+        <translation>Son et parties</translation>
+    </message>
+    <message>
+        <source>Reverb and chorus:</source>
+        <translation>Réverbération et chorus :</translation>
+    </message>
+    <message>
+        <source>As the SoundFont plays them</source>
+        <translation>Comme la SoundFont les joue</translation>
+    </message>
+    <message>
+        <source>Only where the song asks for them</source>
+        <translation>Seulement là où le morceau les demande</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Reverb and chorus</source>
+        <translation>Réverbération et chorus</translation>
+    </message>
+    <message>
+        <source>Draft quality: faster, a little less clean, no reverb or chorus</source>
+        <translation>Qualité brouillon : plus rapide, un peu moins propre, sans réverbération ni chorus</translation>
+    </message>
+    <message>
+        <source>Also write one file per part (stems)</source>
+        <translation>Écrire aussi un fichier par partie (stems)</translation>
+    </message>
+    <message>
+        <source>Beside each MP3, a folder with one MP3 for each part that sounds</source>
+        <translation>À côté de chaque MP3, un dossier avec un MP3 par partie audible</translation>
+    </message>
+    <message>
+        <source>Stems are written as MP3s only</source>
+        <translation>Les stems sont écrits en MP3 uniquement</translation>
+    </message>
 </context>
 </TS>

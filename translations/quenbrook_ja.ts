@@ -709,5 +709,45 @@
         <source>Samples:</source>
         <translation>サンプル形式:</translation>
     </message>
+    <message>
+        <source>Sound and parts</source>
+        <translation>音とパート</translation>
+    </message>
+    <message>
+        <source>Reverb and chorus:</source>
+        <translation>リバーブとコーラス:</translation>
+    </message>
+    <message>
+        <source>As the SoundFont plays them</source>
+        <translation>SoundFont のとおり</translation>
+    </message>
+    <message>
+        <source>Only where the song asks for them</source>
+        <translation>曲が指定する所だけ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Reverb and chorus</source>
+        <translation>リバーブとコーラス</translation>
+    </message>
+    <message>
+        <source>Draft quality: faster, a little less clean, no reverb or chorus</source>
+        <translation>下書き品質: 速いが少し粗く、リバーブとコーラスなし</translation>
+    </message>
+    <message>
+        <source>Also write one file per part (stems)</source>
+        <translation>パートごとのファイルも書き出す (ステム)</translation>
+    </message>
+    <message>
+        <source>Beside each MP3, a folder with one MP3 for each part that sounds</source>
+        <translation>各 MP3 の横に、鳴る各パートの MP3 を入れたフォルダー</translation>
+    </message>
+    <message>
+        <source>Stems are written as MP3s only</source>
+        <translation>ステムは MP3 でのみ書き出されます</translation>
+    </message>
 </context>
 </TS>

@@ -26,7 +26,9 @@ bool TEngineHost::ApplySettings(const TUserSettings& settings)
         settings.FlacSamples != Preferences.FlacSamples || settings.WavSamples != Preferences.WavSamples ||
         settings.EvenLoudness != Preferences.EvenLoudness ||
         settings.LoudnessTargetLufs != Preferences.LoudnessTargetLufs ||
-        settings.Loops != Preferences.Loops || settings.FadeSeconds != Preferences.FadeSeconds;
+        settings.Loops != Preferences.Loops || settings.FadeSeconds != Preferences.FadeSeconds ||
+        settings.Effects != Preferences.Effects || settings.DraftQuality != Preferences.DraftQuality ||
+        settings.Stems != Preferences.Stems;
     Preferences = settings;
     if (!engineChanged || !AudioEngineInstance.IsStarted())
         return false;

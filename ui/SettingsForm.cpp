@@ -115,6 +115,9 @@ TSettingsForm::TSettingsForm(QWidget* owner, const TUserSettings& current, const
     chkLoops->setChecked(current.Loops > 0);
     edLoops->setValue(current.Loops > 0 ? current.Loops : DefaultLoopsWhenOn);
     edFadeSeconds->setValue(current.FadeSeconds);
+    cbEffects->setCurrentIndex(cbEffects->findData(static_cast<int>(current.Effects)));
+    chkDraft->setChecked(current.DraftQuality);
+    chkStems->setChecked(current.Stems);
     ShowSoundFont();
     UpdateStates();
 }
@@ -178,6 +181,24 @@ void TSettingsForm::CreateComponents()
     loopsLayout->addWidget(fadeUnit);
     loopsLayout->addStretch();
 
+    gbSound = new QGroupBox(tr("Sound and parts"), this);
+    auto* effectsCaption = new QLabel(tr("Reverb and chorus:"), gbSound);
+    cbEffects = new QComboBox(gbSound);
+    cbEffects->addItem(tr("As the SoundFont plays them"), static_cast<int>(EffectsMode::Default));
+    cbEffects->addItem(tr("Only where the song asks for them"), static_cast<int>(EffectsMode::File));
+    cbEffects->addItem(tr("None"), static_cast<int>(EffectsMode::Off));
+    cbEffects->setAccessibleName(tr("Reverb and chorus"));
+    effectsCaption->setBuddy(cbEffects);
+    chkDraft = new QCheckBox(tr("Draft quality: faster, a little less clean, no reverb or chorus"), gbSound);
+    chkStems = new QCheckBox(tr("Also write one file per part (stems)"), gbSound);
+    chkStems->setToolTip(tr("Beside each MP3, a folder with one MP3 for each part that sounds"));
+    auto* soundLayout = new QGridLayout(gbSound);
+    soundLayout->addWidget(effectsCaption, 0, 0);
+    soundLayout->addWidget(cbEffects, 0, 1, Qt::AlignLeft);
+    soundLayout->addWidget(chkDraft, 1, 0, 1, 2);
+    soundLayout->addWidget(chkStems, 2, 0, 1, 2);
+    soundLayout->setColumnStretch(1, 1);
+
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     btnOK = buttons->button(QDialogButtonBox::Ok);
     btnCancel = buttons->button(QDialogButtonBox::Cancel);
@@ -190,6 +211,7 @@ void TSettingsForm::CreateComponents()
     layout->addWidget(gbQuality);
     layout->addWidget(gbLoudness);
     layout->addWidget(gbLoops);
+    layout->addWidget(gbSound);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -203,6 +225,7 @@ void TSettingsForm::CreateComponents()
     connect(rbVariableBitrate, &QRadioButton::toggled, this, [this] { UpdateStates(); });
     connect(chkEvenLoudness, &QCheckBox::toggled, this, [this] { UpdateStates(); });
     connect(chkLoops, &QCheckBox::toggled, this, [this] { UpdateStates(); });
+    connect(chkDraft, &QCheckBox::toggled, this, [this] { UpdateStates(); });
 }
 
 void TSettingsForm::CreateFormatChoices()
@@ -305,6 +328,10 @@ void TSettingsForm::UpdateStates()
     edLoudnessTarget->setEnabled(chkEvenLoudness->isChecked());
     edLoops->setEnabled(chkLoops->isChecked());
     edFadeSeconds->setEnabled(chkLoops->isChecked());
+    cbEffects->setEnabled(!chkDraft->isChecked());
+    const bool mp3 = static_cast<OutputFormat>(cbFormat->currentData().toInt()) == OutputFormat::Mp3;
+    chkStems->setEnabled(mp3);
+    chkStems->setAccessibleDescription(mp3 ? QString() : tr("Stems are written as MP3s only"));
 }
 
 bool TSettingsForm::UseSoundFont(const QString& path)
@@ -351,6 +378,11 @@ TUserSettings TSettingsForm::Chosen() const
     chosen.LoudnessTargetLufs = edLoudnessTarget->value();
     chosen.Loops = chkLoops->isChecked() ? edLoops->value() : 0;
     chosen.FadeSeconds = edFadeSeconds->value();
+    chosen.Effects = static_cast<EffectsMode>(cbEffects->currentData().toInt());
+    chosen.DraftQuality = chkDraft->isChecked();
+    // A choice the dialog could not offer stays as it was, for when it can again.
+    if (chkStems->isEnabled())
+        chosen.Stems = chkStems->isChecked();
     return chosen;
 }
 

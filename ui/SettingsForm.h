@@ -56,6 +56,10 @@ class TSettingsForm : public QDialog
     QCheckBox* chkLoops;
     QSpinBox* edLoops;
     QDoubleSpinBox* edFadeSeconds;
+    QGroupBox* gbSound;
+    QComboBox* cbEffects;
+    QCheckBox* chkDraft;
+    QCheckBox* chkStems;
     QPushButton* btnOK;
     QPushButton* btnCancel;
 

@@ -73,6 +73,10 @@ void StartEngine(AudioEngine& engine, const TUserSettings& settings, const std::
         settings.EvenLoudness ? std::optional<double>(settings.LoudnessTargetLufs) : std::nullopt;
     engineSettings.loops = settings.Loops;
     engineSettings.fadeSeconds = settings.FadeSeconds;
+    engineSettings.effects = settings.Effects;
+    engineSettings.quality = settings.DraftQuality ? RenderQuality::Draft : RenderQuality::Standard;
+    // Stems are made as MP3s only; the dialog offers them only then.
+    engineSettings.stems.enabled = settings.Stems && settings.Format == OutputFormat::Mp3;
     if (!settings.SoundFont.isEmpty()) {
         engineSettings.soundFontPath = settings.SoundFont.toStdString();
     } else {

@@ -27,6 +27,13 @@ const QString LoudnessEnabledKey = QStringLiteral("Loudness/Enabled");
 const QString LoudnessTargetKey = QStringLiteral("Loudness/Target");
 const QString LoopsKey = QStringLiteral("Loops/Count");
 const QString FadeKey = QStringLiteral("Loops/FadeSeconds");
+const QString EffectsKey = QStringLiteral("Sound/Effects");
+const QString DraftKey = QStringLiteral("Sound/Draft");
+const QString StemsKey = QStringLiteral("Parts/Stems");
+
+// The converter's words for them (--effects default|off|file).
+constexpr std::pair<EffectsMode, const char*> EffectsNames[] = {
+    {EffectsMode::Default, "default"}, {EffectsMode::Off, "off"}, {EffectsMode::File, "file"}};
 
 constexpr double LowestTarget = AudioEngineSettings::LowestLoudnessTarget;
 constexpr double HighestTarget = AudioEngineSettings::HighestLoudnessTarget;
@@ -110,6 +117,12 @@ TUserSettings ReadUserSettings(const QString& registryKey)
     const double fade = stored->value(FadeKey).toDouble(&ok);
     if (ok && fade >= 0 && fade <= AudioEngineSettings::LongestFade)
         settings.FadeSeconds = fade;
+    const QString effects = stored->value(EffectsKey).toString();
+    for (const auto& [mode, name] : EffectsNames)
+        if (effects == QLatin1String(name))
+            settings.Effects = mode;
+    settings.DraftQuality = stored->value(DraftKey, false).toBool();
+    settings.Stems = stored->value(StemsKey, false).toBool();
     return settings;
 }
 
@@ -133,6 +146,11 @@ void WriteUserSettings(const QString& registryKey, const TUserSettings& settings
     stored->setValue(LoudnessTargetKey, settings.LoudnessTargetLufs);
     stored->setValue(LoopsKey, settings.Loops);
     stored->setValue(FadeKey, settings.FadeSeconds);
+    for (const auto& [mode, name] : EffectsNames)
+        if (mode == settings.Effects)
+            stored->setValue(EffectsKey, QString::fromLatin1(name));
+    stored->setValue(DraftKey, settings.DraftQuality);
+    stored->setValue(StemsKey, settings.Stems);
     stored->sync();
     if (stored->status() != QSettings::NoError)
         throw TError(QCoreApplication::translate("UserSettings", "The settings cannot be saved in %1")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "OutputFormat.h"
+#include "RenderChoices.h"
 
 #include <QString>
 
@@ -29,6 +30,9 @@ struct TUserSettings
     double LoudnessTargetLufs = -16;
     int Loops = 0;          // extra passes of a game song's loop; 0: every song as written
     double FadeSeconds = 8; // the fade-out after the last pass
+    EffectsMode Effects = EffectsMode::Default; // reverb and chorus
+    bool DraftQuality = false;                  // faster rendering, no effects
+    bool Stems = false;                         // also one MP3 per part that sounds
 
     bool operator==(const TUserSettings&) const = default;
 };
