@@ -561,7 +561,7 @@ zweites Signal hält sofort an.</translation>
     </message>
     <message>
         <source>songs done after an attempt that was not: %1</source>
-        <translation>Stücke, die nach einem erfolglosen Versuch fertig wurden: %1</translation>
+        <translation>Stücke, die nach einem nicht abgeschlossenen Versuch fertig wurden: %1</translation>
     </message>
     <message>
         <source>left by an earlier attempt: %1 (of %2, now %3)</source>

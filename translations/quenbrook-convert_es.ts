@@ -561,7 +561,7 @@ detiene de inmediato.</translation>
     </message>
     <message>
         <source>songs done after an attempt that was not: %1</source>
-        <translation>canciones terminadas tras un intento que no lo logró: %1</translation>
+        <translation>canciones terminadas tras un intento que no las terminó: %1</translation>
     </message>
     <message>
         <source>left by an earlier attempt: %1 (of %2, now %3)</source>

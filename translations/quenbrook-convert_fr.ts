@@ -563,7 +563,7 @@ immédiatement.</translation>
     </message>
     <message>
         <source>songs done after an attempt that was not: %1</source>
-        <translation>morceaux terminés après une tentative qui a échoué : %1</translation>
+        <translation>morceaux terminés après une tentative inaboutie : %1</translation>
     </message>
     <message>
         <source>left by an earlier attempt: %1 (of %2, now %3)</source>
