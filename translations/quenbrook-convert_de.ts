@@ -469,15 +469,15 @@ zweites Signal hält sofort an.</translation>
     </message>
     <message>
         <source>--json goes with --summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>--json gehört zu --summarize</translation>
     </message>
     <message>
         <source>--summarize takes only --json and report files, not --%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--summarize erlaubt nur --json und Berichtsdateien, nicht --%1</translation>
     </message>
     <message>
         <source>--summarize needs the report files to read</source>
-        <translation type="unfinished"></translation>
+        <translation>--summarize erwartet die zu lesenden Berichtsdateien</translation>
     </message>
     <message>
         <source>Reports:
@@ -490,7 +490,18 @@ zweites Signal hält sofort an.</translation>
                           song is done, 1 when some failed or were cancelled, 2 for a report that
                           cannot be read or has a line that is not a report line.
   --json                  Print the summary as one JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte:
+  quenbrook-convert --summarize [--json] REPORT...
+                          --report-Dateien lesen statt umzuwandeln („-“: Standardeingabe; die älteste
+                          zuerst angeben) und für jedes Stück den Endzustand (seine letzte Zeile), die
+                          Zahlen (fertig = umgewandelt + übersprungen), die Stücke, die ein Stopp
+                          unfertig ließ, und ob ein späterer Versuch sie fertigstellte, die von
+                          früheren Versuchen hinterlassenen MP3-Dateien, die verwendeten SoundFonts
+                          und die CPU-Sekunden pro Stück ausgeben. Exit-Status 0, wenn jedes Stück
+                          fertig ist, 1, wenn einige fehlschlugen oder abgebrochen wurden, 2 bei einem
+                          Bericht, der nicht gelesen werden kann oder eine Zeile enthält, die keine
+                          Berichtszeile ist.
+  --json                  Die Zusammenfassung als ein JSON-Objekt ausgeben.</translation>
     </message>
     <message numerus="yes">
         <source>overall (%1 of %n files done)</source>
@@ -530,43 +541,43 @@ zweites Signal hält sofort an.</translation>
     </message>
     <message>
         <source>cannot read the report &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>der Bericht „%1“ kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>%1: not a whole JSON line (it breaks off at byte %2); a run stopped by a full disk leaves such a line: remove it and summarize again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine vollständige JSON-Zeile (sie bricht bei Byte %2 ab); ein durch eine volle Festplatte gestoppter Lauf hinterlässt eine solche Zeile: sie entfernen und erneut zusammenfassen</translation>
     </message>
     <message>
         <source>%1: not a report line (it needs a &quot;source&quot; and a &quot;status&quot; of converted, skipped, failed or cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Berichtszeile (sie braucht eine „source“ und einen „status“ converted, skipped, failed oder cancelled)</translation>
     </message>
     <message>
         <source>songs: %1; done: %2 (converted %3, skipped %4); failed: %5; cancelled: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>Stücke: %1; fertig: %2 (umgewandelt %3, übersprungen %4); fehlgeschlagen: %5; abgebrochen: %6</translation>
     </message>
     <message>
         <source>songs a stop cancelled: %1; finished by a later attempt: %2; still to convert: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>durch einen Stopp abgebrochene Stücke: %1; von einem späteren Versuch fertiggestellt: %2; noch umzuwandeln: %3</translation>
     </message>
     <message>
         <source>songs done after an attempt that was not: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stücke, die nach einem nicht abgeschlossenen Versuch fertig wurden: %1</translation>
     </message>
     <message>
         <source>left by an earlier attempt: %1 (of %2, now %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>von einem früheren Versuch hinterlassen: %1 (von %2, jetzt %3)</translation>
     </message>
     <message>
         <source>warning: the converted songs were rendered with %1 different SoundFonts:</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: die umgewandelten Stücke wurden mit %1 verschiedenen SoundFonts wiedergegeben:</translation>
     </message>
     <message>
         <source>songs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stücke: %1</translation>
     </message>
     <message>
         <source>CPU: %1 s for %2 s of audio, %3 s a converted song</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU: %1 s für %2 s Audio, %3 s pro umgewandeltem Stück</translation>
     </message>
     <message>
         <source>%1 needs a number from %2 to %3, not &quot;%4&quot;</source>
@@ -713,31 +724,31 @@ kommt (2), (3)... vor die Endung. Nichts Vorhandenes wird je überschrieben.</tr
     </message>
     <message>
         <source>--quality draft renders without effects; leave out --effects</source>
-        <translation type="unfinished"></translation>
+        <translation>--quality draft gibt ohne Effekte wieder; --effects weglassen</translation>
     </message>
     <message>
         <source>--stems-effects and --stems-normalised choose how --stems are made; give --stems too</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-effects und --stems-normalised bestimmen, wie --stems entstehen; auch --stems angeben</translation>
     </message>
     <message>
         <source>--stems-normalised brings stems to the loudness target, which --loudness off turns off</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-normalised bringt die Stems auf das Lautheitsziel, das --loudness off abschaltet</translation>
     </message>
     <message>
         <source>SoundFont: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>SoundFont: %1 (%2, %3 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont: %1 (%2, %3 MB)</translation>
     </message>
     <message>
         <source>--stems-effects takes shared or folded, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-effects erlaubt shared oder folded, nicht „%1“</translation>
     </message>
     <message>
         <source>--stems makes MP3s at 44100 samples a second in stereo: give no --format, --rate, --mono or --game-loop with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems erzeugt MP3-Dateien mit 44100 Samples pro Sekunde in Stereo: kein --format, --rate, --mono oder --game-loop dazu angeben</translation>
     </message>
     <message>
         <source>Mixes and sound: a part is a channel number (1 to 16; 10 is the drums) or a part&apos;s name (its
@@ -760,7 +771,26 @@ that a song lacks is named in a warning.
   --quality &lt;q&gt;           &quot;standard&quot; (default) or &quot;draft&quot;: linear interpolation and no effects,
                           for quick bulk runs; about two thirds of the rendering time, audibly
                           a little rougher (its difference is about 40 dB below the music).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mischungen und Klang: Eine Stimme ist eine Kanalnummer (1 bis 16; 10 ist das Schlagzeug) oder der
+Name einer Stimme (der ihrer Spur, sonst der ihres Instruments; „Drums“ für Schlagzeug); &lt;parts&gt; sind
+mehrere, durch Kommas verbunden. Ein Name, den ein Stück nicht hat, wird in einer Warnung genannt.
+  --mute &lt;parts&gt;          Diese Stimmen stummschalten; mehrfach möglich.
+  --minus &lt;part&gt;          Das Stück ohne diese Stimme, zum Mitspielen oder Mitsingen (wie --mute).
+  --solo &lt;parts&gt;          Nur diese Stimmen; mehrfach möglich.
+  --part-level &lt;parts&gt;=&lt;dB&gt;
+                          Diese Stimmen um so viel lauter (+) oder leiser (-), -60 bis +20; mehrfach
+                          möglich. Mit --others-level -12: eine Übungsmischung dieser Stimmen.
+  --others-level &lt;dB&gt;     Jede Stimme, die --part-level nicht nennt, -60 bis +20 dB. Die Pegel sind
+                          relativ: Jede Mischung wird danach auf dieselbe Lautheit gebracht.
+  --karaoke               Die Melodie weglassen: die Stimme, deren Spur Melody, Vocal, Voice oder
+                          Lead heißt, sonst die, deren Noten dem Liedtext folgen (eine Warnung nennt
+                          sie oder sagt, dass keine zu erkennen war: dann bleiben alle Stimmen).
+  --effects &lt;mode&gt;        Hall und Chorus: „default“ so, wie FluidSynth sie spielt (die des SoundFonts
+                          und die vom Stück verlangten), „off“ oder „file“: nur auf den Stimmen, für
+                          die das Stück sie verlangt (Controller 91 und 93).
+  --quality &lt;q&gt;           „standard“ (Vorgabe) oder „draft“: lineare Interpolation und keine Effekte,
+                          für schnelle Massenläufe; etwa zwei Drittel der Renderzeit, hörbar etwas
+                          rauer (der Unterschied liegt etwa 40 dB unter der Musik).</translation>
     </message>
     <message>
         <source>Stems:
@@ -774,23 +804,34 @@ that a song lacks is named in a warning.
                           and chorus in its stem (slower to render).
   --stems-normalised      Bring each stem to the loudness target on its own (for data sets; the
                           stems then no longer sum to the MP3, and render twice).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stems:
+  --stems                 Zusätzlich eine MP3 je klingender Stimme (ein MIDI-Kanal; mit Ports
+                          16 x Port + Kanal) in einem Ordner neben jeder MP3:
+                          „Song (stems)/NN Name.mp3“, NN die Nummer des Kanals, Name der Name seiner
+                          Spur, sonst seines Instruments, „Drums“ auf einem Schlagzeugkanal. Jeder
+                          Stem hat Länge, Verstärkung und ReplayGain der MP3.
+  --stems-effects shared|folded
+                          shared (Vorgabe): Hall und Chorus als ein weiterer Stem, „Effects.mp3“,
+                          sodass die Stems zusammen die MP3 ergeben; folded: jede Stimme mit ihrem
+                          eigenen Hall und Chorus in ihrem Stem (langsamer zu rendern).
+  --stems-normalised      Jeden Stem für sich auf das Lautheitsziel bringen (für Datensätze; die Stems
+                          ergeben dann zusammen nicht mehr die MP3 und werden zweimal gerendert).</translation>
     </message>
     <message>
         <source>--part-level needs parts and a level from -60 to +20 dB, as &quot;Violin=+3&quot; or &quot;1,2=-6&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--part-level erwartet Stimmen und einen Pegel von -60 bis +20 dB, wie „Violin=+3“ oder „1,2=-6“, nicht „%1“</translation>
     </message>
     <message>
         <source>--others-level needs a level from -60 to +20 dB, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--others-level erwartet einen Pegel von -60 bis +20 dB, nicht „%1“</translation>
     </message>
     <message>
         <source>--effects takes &quot;default&quot;, &quot;off&quot; or &quot;file&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--effects erlaubt „default“, „off“ oder „file“, nicht „%1“</translation>
     </message>
     <message>
         <source>--quality takes &quot;standard&quot; or &quot;draft&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--quality erlaubt „standard“ oder „draft“, nicht „%1“</translation>
     </message>
 </context>
 </TS>

@@ -469,15 +469,15 @@ detiene de inmediato.</translation>
     </message>
     <message>
         <source>--json goes with --summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>--json va con --summarize</translation>
     </message>
     <message>
         <source>--summarize takes only --json and report files, not --%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--summarize solo admite --json y archivos de informe, no --%1</translation>
     </message>
     <message>
         <source>--summarize needs the report files to read</source>
-        <translation type="unfinished"></translation>
+        <translation>--summarize necesita los archivos de informe que leer</translation>
     </message>
     <message>
         <source>Reports:
@@ -490,7 +490,18 @@ detiene de inmediato.</translation>
                           song is done, 1 when some failed or were cancelled, 2 for a report that
                           cannot be read or has a line that is not a report line.
   --json                  Print the summary as one JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes:
+  quenbrook-convert --summarize [--json] REPORT...
+                          Leer archivos de --report en lugar de convertir («-»: entrada estándar;
+                          indíquelos del más antiguo al más reciente) y mostrar el estado final de
+                          cada canción (su última línea), los recuentos
+                          (terminadas = convertidas + omitidas), las canciones que una detención
+                          dejó sin terminar y si un intento posterior las terminó, los MP3 que
+                          dejaron intentos anteriores, las SoundFonts usadas y los segundos de CPU
+                          que llevó cada canción. Estado de salida 0 cuando todas las canciones
+                          están terminadas, 1 cuando alguna falló o se canceló, 2 para un informe
+                          que no se puede leer o que tiene una línea que no es una línea de informe.
+  --json                  Mostrar el resumen como un único objeto JSON.</translation>
     </message>
     <message numerus="yes">
         <source>overall (%1 of %n files done)</source>
@@ -530,43 +541,43 @@ detiene de inmediato.</translation>
     </message>
     <message>
         <source>cannot read the report &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer el informe «%1»: %2</translation>
     </message>
     <message>
         <source>%1: not a whole JSON line (it breaks off at byte %2); a run stopped by a full disk leaves such a line: remove it and summarize again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es una línea JSON completa (se corta en el byte %2); una ejecución detenida por un disco lleno deja una línea así: elimínela y vuelva a resumir</translation>
     </message>
     <message>
         <source>%1: not a report line (it needs a &quot;source&quot; and a &quot;status&quot; of converted, skipped, failed or cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no es una línea de informe (necesita un «source» y un «status» converted, skipped, failed o cancelled)</translation>
     </message>
     <message>
         <source>songs: %1; done: %2 (converted %3, skipped %4); failed: %5; cancelled: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>canciones: %1; terminadas: %2 (convertidas %3, omitidas %4); fallidas: %5; canceladas: %6</translation>
     </message>
     <message>
         <source>songs a stop cancelled: %1; finished by a later attempt: %2; still to convert: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>canciones canceladas por una detención: %1; terminadas en un intento posterior: %2; aún por convertir: %3</translation>
     </message>
     <message>
         <source>songs done after an attempt that was not: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>canciones terminadas tras un intento que no las terminó: %1</translation>
     </message>
     <message>
         <source>left by an earlier attempt: %1 (of %2, now %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>dejado por un intento anterior: %1 (de %2, ahora %3)</translation>
     </message>
     <message>
         <source>warning: the converted songs were rendered with %1 different SoundFonts:</source>
-        <translation type="unfinished"></translation>
+        <translation>aviso: las canciones convertidas se sintetizaron con %1 SoundFonts distintas:</translation>
     </message>
     <message>
         <source>songs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>canciones: %1</translation>
     </message>
     <message>
         <source>CPU: %1 s for %2 s of audio, %3 s a converted song</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU: %1 s para %2 s de audio, %3 s por canción convertida</translation>
     </message>
     <message>
         <source>%1 needs a number from %2 to %3, not &quot;%4&quot;</source>
@@ -715,31 +726,31 @@ detiene de inmediato.</translation>
     </message>
     <message>
         <source>--quality draft renders without effects; leave out --effects</source>
-        <translation type="unfinished"></translation>
+        <translation>--quality draft sintetiza sin efectos; omita --effects</translation>
     </message>
     <message>
         <source>--stems-effects and --stems-normalised choose how --stems are made; give --stems too</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-effects y --stems-normalised eligen cómo se crean los --stems; indique también --stems</translation>
     </message>
     <message>
         <source>--stems-normalised brings stems to the loudness target, which --loudness off turns off</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-normalised lleva los stems al objetivo de sonoridad, que --loudness off desactiva</translation>
     </message>
     <message>
         <source>SoundFont: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont: %1 (%2 MB)</translation>
     </message>
     <message>
         <source>SoundFont: %1 (%2, %3 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont: %1 (%2, %3 MB)</translation>
     </message>
     <message>
         <source>--stems-effects takes shared or folded, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-effects admite shared o folded, no «%1»</translation>
     </message>
     <message>
         <source>--stems makes MP3s at 44100 samples a second in stereo: give no --format, --rate, --mono or --game-loop with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems crea MP3 a 44100 muestras por segundo en estéreo: no indique con él --format, --rate, --mono ni --game-loop</translation>
     </message>
     <message>
         <source>Mixes and sound: a part is a channel number (1 to 16; 10 is the drums) or a part&apos;s name (its
@@ -762,7 +773,28 @@ that a song lacks is named in a warning.
   --quality &lt;q&gt;           &quot;standard&quot; (default) or &quot;draft&quot;: linear interpolation and no effects,
                           for quick bulk runs; about two thirds of the rendering time, audibly
                           a little rougher (its difference is about 40 dB below the music).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezclas y sonido: una parte es un número de canal (1 a 16; el 10 es la batería) o el nombre de una
+parte (el de su pista, si no el de su instrumento; «Drums» para la batería); &lt;parts&gt; son varias
+separadas por comas. Un nombre que falte en una canción se indica en un aviso.
+  --mute &lt;parts&gt;          Silenciar estas partes; se puede repetir.
+  --minus &lt;part&gt;          La canción sin esta parte, para tocar o cantar encima (como --mute).
+  --solo &lt;parts&gt;          Solo estas partes; se puede repetir.
+  --part-level &lt;parts&gt;=&lt;dB&gt;
+                          Estas partes más fuertes (+) o más suaves (-) en esa cantidad, de -60 a
+                          +20; se puede repetir. Con --others-level -12: una mezcla de práctica de
+                          esas partes.
+  --others-level &lt;dB&gt;     Cada parte que --part-level no nombra, de -60 a +20 dB. Los niveles son
+                          relativos: después, cada mezcla se lleva a la misma sonoridad.
+  --karaoke               Omitir la melodía: la parte cuya pista se llama Melody, Vocal, Voice o
+                          Lead, si no aquella cuyas notas siguen la letra (un aviso la nombra, o
+                          dice que no se pudo determinar ninguna: se conservan todas las partes).
+  --effects &lt;mode&gt;        Reverberación y chorus: «default» tal como los toca FluidSynth (los de la
+                          SoundFont y lo que pide la canción), «off», o «file»: solo en las partes
+                          para las que la canción los pide (controladores 91 y 93).
+  --quality &lt;q&gt;           «standard» (predeterminado) o «draft»: interpolación lineal y sin efectos,
+                          para procesar lotes grandes con rapidez; unos dos tercios del tiempo de
+                          síntesis, audiblemente algo más áspero (su diferencia queda unos 40 dB por
+                          debajo de la música).</translation>
     </message>
     <message>
         <source>Stems:
@@ -776,23 +808,34 @@ that a song lacks is named in a warning.
                           and chorus in its stem (slower to render).
   --stems-normalised      Bring each stem to the loudness target on its own (for data sets; the
                           stems then no longer sum to the MP3, and render twice).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stems:
+  --stems                 También un MP3 por cada parte que suena (un canal MIDI; con puertos,
+                          16 x puerto + canal) en una carpeta junto a cada MP3:
+                          «Song (stems)/NN Name.mp3», donde NN es el número del canal y Name el
+                          nombre de su pista, si no el de su instrumento, «Drums» en un canal de
+                          batería. Cada stem tiene la duración, la ganancia y el ReplayGain del MP3.
+  --stems-effects shared|folded
+                          shared (predeterminado): reverberación y chorus como un stem más,
+                          «Effects.mp3», de modo que los stems suman el MP3; folded: cada parte con
+                          su propia reverberación y chorus en su stem (más lento de sintetizar).
+  --stems-normalised      Llevar cada stem por separado al objetivo de sonoridad (para conjuntos de
+                          datos; entonces los stems ya no suman el MP3, y se sintetizan dos veces).</translation>
     </message>
     <message>
         <source>--part-level needs parts and a level from -60 to +20 dB, as &quot;Violin=+3&quot; or &quot;1,2=-6&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--part-level necesita partes y un nivel de -60 a +20 dB, como «Violin=+3» o «1,2=-6», no «%1»</translation>
     </message>
     <message>
         <source>--others-level needs a level from -60 to +20 dB, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--others-level necesita un nivel de -60 a +20 dB, no «%1»</translation>
     </message>
     <message>
         <source>--effects takes &quot;default&quot;, &quot;off&quot; or &quot;file&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--effects admite «default», «off» o «file», no «%1»</translation>
     </message>
     <message>
         <source>--quality takes &quot;standard&quot; or &quot;draft&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--quality admite «standard» o «draft», no «%1»</translation>
     </message>
 </context>
 </TS>

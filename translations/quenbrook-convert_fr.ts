@@ -471,15 +471,15 @@ immédiatement.</translation>
     </message>
     <message>
         <source>--json goes with --summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>--json va avec --summarize</translation>
     </message>
     <message>
         <source>--summarize takes only --json and report files, not --%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--summarize n’accepte que --json et des fichiers de rapport, et non --%1</translation>
     </message>
     <message>
         <source>--summarize needs the report files to read</source>
-        <translation type="unfinished"></translation>
+        <translation>--summarize attend les fichiers de rapport à lire</translation>
     </message>
     <message>
         <source>Reports:
@@ -492,7 +492,18 @@ immédiatement.</translation>
                           song is done, 1 when some failed or were cancelled, 2 for a report that
                           cannot be read or has a line that is not a report line.
   --json                  Print the summary as one JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports :
+  quenbrook-convert --summarize [--json] REPORT...
+                          Lire des fichiers de --report au lieu de convertir (« - » : entrée
+                          standard ; les donner du plus ancien au plus récent) et afficher l’état
+                          final de chaque morceau (sa dernière ligne), les totaux
+                          (terminés = convertis + ignorés), les morceaux qu’un arrêt a laissés
+                          inachevés et si une tentative ultérieure les a terminés, les MP3 laissés
+                          par des tentatives antérieures, les SoundFonts utilisées et les secondes
+                          de CPU prises par morceau. Code de sortie 0 quand chaque morceau est
+                          terminé, 1 quand certains ont échoué ou ont été annulés, 2 pour un rapport
+                          illisible ou contenant une ligne qui n’est pas une ligne de rapport.
+  --json                  Afficher le résumé sous la forme d’un seul objet JSON.</translation>
     </message>
     <message numerus="yes">
         <source>overall (%1 of %n files done)</source>
@@ -532,43 +543,43 @@ immédiatement.</translation>
     </message>
     <message>
         <source>cannot read the report &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le rapport « %1 » : %2</translation>
     </message>
     <message>
         <source>%1: not a whole JSON line (it breaks off at byte %2); a run stopped by a full disk leaves such a line: remove it and summarize again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : ligne JSON incomplète (elle s’interrompt à l’octet %2) ; une exécution arrêtée par un disque plein laisse une telle ligne : supprimez-la et relancez le résumé</translation>
     </message>
     <message>
         <source>%1: not a report line (it needs a &quot;source&quot; and a &quot;status&quot; of converted, skipped, failed or cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : pas une ligne de rapport (il lui faut un « source » et un « status » valant converted, skipped, failed ou cancelled)</translation>
     </message>
     <message>
         <source>songs: %1; done: %2 (converted %3, skipped %4); failed: %5; cancelled: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>morceaux : %1 ; terminés : %2 (convertis %3, ignorés %4) ; en échec : %5 ; annulés : %6</translation>
     </message>
     <message>
         <source>songs a stop cancelled: %1; finished by a later attempt: %2; still to convert: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>morceaux annulés par un arrêt : %1 ; terminés par une tentative ultérieure : %2 ; encore à convertir : %3</translation>
     </message>
     <message>
         <source>songs done after an attempt that was not: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>morceaux terminés après une tentative inaboutie : %1</translation>
     </message>
     <message>
         <source>left by an earlier attempt: %1 (of %2, now %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>laissé par une tentative antérieure : %1 (de %2, désormais %3)</translation>
     </message>
     <message>
         <source>warning: the converted songs were rendered with %1 different SoundFonts:</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : les morceaux convertis ont été rendus avec %1 SoundFonts différentes :</translation>
     </message>
     <message>
         <source>songs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>morceaux : %1</translation>
     </message>
     <message>
         <source>CPU: %1 s for %2 s of audio, %3 s a converted song</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU : %1 s pour %2 s d’audio, %3 s par morceau converti</translation>
     </message>
     <message>
         <source>%1 needs a number from %2 to %3, not &quot;%4&quot;</source>
@@ -717,31 +728,31 @@ immédiatement.</translation>
     </message>
     <message>
         <source>--quality draft renders without effects; leave out --effects</source>
-        <translation type="unfinished"></translation>
+        <translation>--quality draft effectue le rendu sans effets ; omettez --effects</translation>
     </message>
     <message>
         <source>--stems-effects and --stems-normalised choose how --stems are made; give --stems too</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-effects et --stems-normalised choisissent comment --stems produit les stems ; indiquez aussi --stems</translation>
     </message>
     <message>
         <source>--stems-normalised brings stems to the loudness target, which --loudness off turns off</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-normalised amène les stems à la sonie cible, ce que --loudness off désactive</translation>
     </message>
     <message>
         <source>SoundFont: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont : %1 (%2 Mo)</translation>
     </message>
     <message>
         <source>SoundFont: %1 (%2, %3 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont : %1 (%2, %3 Mo)</translation>
     </message>
     <message>
         <source>--stems-effects takes shared or folded, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-effects accepte shared ou folded, et non « %1 »</translation>
     </message>
     <message>
         <source>--stems makes MP3s at 44100 samples a second in stereo: give no --format, --rate, --mono or --game-loop with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems produit des MP3 à 44100 échantillons par seconde en stéréo : n’indiquez avec lui ni --format, ni --rate, ni --mono, ni --game-loop</translation>
     </message>
     <message>
         <source>Mixes and sound: a part is a channel number (1 to 16; 10 is the drums) or a part&apos;s name (its
@@ -764,7 +775,31 @@ that a song lacks is named in a warning.
   --quality &lt;q&gt;           &quot;standard&quot; (default) or &quot;draft&quot;: linear interpolation and no effects,
                           for quick bulk runs; about two thirds of the rendering time, audibly
                           a little rougher (its difference is about 40 dB below the music).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mixages et son : une partie est un numéro de canal (1 à 16 ; 10 est la batterie) ou le nom d’une
+partie (celui de sa piste, sinon celui de son instrument ; « Drums » pour la batterie) ; &lt;parts&gt; en
+désigne plusieurs, séparées par des virgules. Un nom absent d’un morceau est signalé par un
+avertissement.
+  --mute &lt;parts&gt;          Rendre ces parties muettes ; peut être répété.
+  --minus &lt;part&gt;          Le morceau sans cette partie, pour jouer ou chanter avec (comme --mute).
+  --solo &lt;parts&gt;          Seulement ces parties ; peut être répété.
+  --part-level &lt;parts&gt;=&lt;dB&gt;
+                          Ces parties plus fortes (+) ou plus douces (-) d’autant, de -60 à +20 ; peut
+                          être répété. Avec --others-level -12 : un mixage d’entraînement de ces
+                          parties.
+  --others-level &lt;dB&gt;     Chaque partie que --part-level ne nomme pas, de -60 à +20 dB. Les niveaux
+                          sont relatifs : chaque mixage est ensuite amené à la même sonie.
+  --karaoke               Omettre la mélodie : la partie dont la piste s’appelle Melody, Vocal, Voice
+                          ou Lead, sinon celle dont les notes suivent les paroles (un avertissement
+                          la nomme, ou indique qu’aucune n’a pu être reconnue : toutes les parties
+                          sont gardées).
+  --effects &lt;mode&gt;        Réverbération et chorus : « default » tels que FluidSynth les joue (ceux de
+                          la SoundFont et ce que demande le morceau), « off », ou « file » :
+                          seulement sur les parties pour lesquelles le morceau les demande
+                          (contrôleurs 91 et 93).
+  --quality &lt;q&gt;           « standard » (par défaut) ou « draft » : interpolation linéaire et aucun
+                          effet, pour des traitements en masse rapides ; environ deux tiers du temps
+                          de rendu, un peu plus rugueux à l’oreille (la différence est environ 40 dB
+                          sous la musique).</translation>
     </message>
     <message>
         <source>Stems:
@@ -778,23 +813,36 @@ that a song lacks is named in a warning.
                           and chorus in its stem (slower to render).
   --stems-normalised      Bring each stem to the loudness target on its own (for data sets; the
                           stems then no longer sum to the MP3, and render twice).</source>
-        <translation type="unfinished"></translation>
+        <translation>Stems :
+  --stems                 Aussi un MP3 par partie qui sonne (un canal MIDI ; avec des ports,
+                          16 x port + canal) dans un dossier à côté de chaque MP3 :
+                          « Song (stems)/NN Name.mp3 », NN étant le numéro du canal, Name le nom de
+                          sa piste, sinon celui de son instrument, « Drums » sur un canal de
+                          batterie. Chaque stem a la durée, le gain et le ReplayGain du MP3.
+  --stems-effects shared|folded
+                          shared (par défaut) : réverbération et chorus comme un stem de plus,
+                          « Effects.mp3 », de sorte que la somme des stems donne le MP3 ; folded :
+                          chaque partie avec sa propre réverbération et son chorus dans son stem
+                          (rendu plus lent).
+  --stems-normalised      Amener chaque stem à la sonie cible séparément (pour des jeux de données ;
+                          la somme des stems ne donne alors plus le MP3, et le rendu se fait deux
+                          fois).</translation>
     </message>
     <message>
         <source>--part-level needs parts and a level from -60 to +20 dB, as &quot;Violin=+3&quot; or &quot;1,2=-6&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--part-level attend des parties et un niveau de -60 à +20 dB, comme « Violin=+3 » ou « 1,2=-6 », et non « %1 »</translation>
     </message>
     <message>
         <source>--others-level needs a level from -60 to +20 dB, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--others-level attend un niveau de -60 à +20 dB, et non « %1 »</translation>
     </message>
     <message>
         <source>--effects takes &quot;default&quot;, &quot;off&quot; or &quot;file&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--effects accepte « default », « off » ou « file », et non « %1 »</translation>
     </message>
     <message>
         <source>--quality takes &quot;standard&quot; or &quot;draft&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--quality accepte « standard » ou « draft », et non « %1 »</translation>
     </message>
 </context>
 </TS>

@@ -464,15 +464,15 @@ MP3 として残ります）、終わらなかったファイルを一覧にし�
     </message>
     <message>
         <source>--json goes with --summarize</source>
-        <translation type="unfinished"></translation>
+        <translation>--json は --summarize と一緒に指定してください</translation>
     </message>
     <message>
         <source>--summarize takes only --json and report files, not --%1</source>
-        <translation type="unfinished"></translation>
+        <translation>--summarize に指定できるのは --json とレポートファイルだけです（--%1 は使えません）</translation>
     </message>
     <message>
         <source>--summarize needs the report files to read</source>
-        <translation type="unfinished"></translation>
+        <translation>--summarize には読み込むレポートファイルを指定してください</translation>
     </message>
     <message>
         <source>Reports:
@@ -485,7 +485,16 @@ MP3 として残ります）、終わらなかったファイルを一覧にし�
                           song is done, 1 when some failed or were cancelled, 2 for a report that
                           cannot be read or has a line that is not a report line.
   --json                  Print the summary as one JSON object.</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート:
+  quenbrook-convert --summarize [--json] REPORT...
+                          変換する代わりに --report のファイルを読み込み（「-」: 標準入力。古いもの
+                          から順に指定します）、各曲の最終状態（最後の行）、件数
+                          （完了 = 変換 + スキップ）、停止によって未完了になった曲と、それが後の試行
+                          で完了したかどうか、以前の試行が残した MP3、使われた SoundFont、1 曲あたり
+                          の CPU 秒数を表示します。終了ステータスは、すべての曲が完了していれば 0、
+                          失敗またはキャンセルされた曲があれば 1、読み込めないレポートや、レポートの
+                          行ではない行を含むレポートがあれば 2 です。
+  --json                  集計を 1 つの JSON オブジェクトとして表示します。</translation>
     </message>
     <message numerus="yes">
         <source>overall (%1 of %n files done)</source>
@@ -521,43 +530,43 @@ MP3 として残ります）、終わらなかったファイルを一覧にし�
     </message>
     <message>
         <source>cannot read the report &quot;%1&quot;: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>レポート「%1」を読み込めません: %2</translation>
     </message>
     <message>
         <source>%1: not a whole JSON line (it breaks off at byte %2); a run stopped by a full disk leaves such a line: remove it and summarize again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: 完全な JSON 行ではありません（バイト %2 で途切れています）。ディスクがいっぱいで停止した実行はこのような行を残します。この行を削除して、もう一度集計してください</translation>
     </message>
     <message>
         <source>%1: not a report line (it needs a &quot;source&quot; and a &quot;status&quot; of converted, skipped, failed or cancelled)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: レポートの行ではありません（「source」と、converted、skipped、failed、cancelled のいずれかの「status」が必要です）</translation>
     </message>
     <message>
         <source>songs: %1; done: %2 (converted %3, skipped %4); failed: %5; cancelled: %6</source>
-        <translation type="unfinished"></translation>
+        <translation>曲: %1、完了: %2（変換 %3、スキップ %4）、失敗: %5、キャンセル: %6</translation>
     </message>
     <message>
         <source>songs a stop cancelled: %1; finished by a later attempt: %2; still to convert: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>停止でキャンセルされた曲: %1、後の試行で完了: %2、未変換: %3</translation>
     </message>
     <message>
         <source>songs done after an attempt that was not: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>完了しなかった試行の後で完了した曲: %1</translation>
     </message>
     <message>
         <source>left by an earlier attempt: %1 (of %2, now %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>以前の試行が残したファイル: %1（%2 のもの。現在は %3）</translation>
     </message>
     <message>
         <source>warning: the converted songs were rendered with %1 different SoundFonts:</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: 変換された曲は %1 種類の SoundFont で演奏されています:</translation>
     </message>
     <message>
         <source>songs: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>曲: %1</translation>
     </message>
     <message>
         <source>CPU: %1 s for %2 s of audio, %3 s a converted song</source>
-        <translation type="unfinished"></translation>
+        <translation>CPU: 音声 %2 秒に対して %1 秒、変換した曲 1 曲あたり %3 秒</translation>
     </message>
     <message>
         <source>%1 needs a number from %2 to %3, not &quot;%4&quot;</source>
@@ -697,31 +706,31 @@ MP3 として残ります）、終わらなかったファイルを一覧にし�
     </message>
     <message>
         <source>--quality draft renders without effects; leave out --effects</source>
-        <translation type="unfinished"></translation>
+        <translation>--quality draft ではエフェクトなしで演奏します。--effects は指定しないでください</translation>
     </message>
     <message>
         <source>--stems-effects and --stems-normalised choose how --stems are made; give --stems too</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-effects と --stems-normalised は --stems の作り方を選ぶオプションです。--stems も指定してください</translation>
     </message>
     <message>
         <source>--stems-normalised brings stems to the loudness target, which --loudness off turns off</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-normalised はステムをラウドネスの目標値にそろえますが、--loudness off で目標値が無効になっています</translation>
     </message>
     <message>
         <source>SoundFont: %1 (%2 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont: %1（%2 MB）</translation>
     </message>
     <message>
         <source>SoundFont: %1 (%2, %3 MB)</source>
-        <translation type="unfinished"></translation>
+        <translation>SoundFont: %1（%2、%3 MB）</translation>
     </message>
     <message>
         <source>--stems-effects takes shared or folded, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems-effects に指定できるのは shared か folded です（「%1」は使えません）</translation>
     </message>
     <message>
         <source>--stems makes MP3s at 44100 samples a second in stereo: give no --format, --rate, --mono or --game-loop with it</source>
-        <translation type="unfinished"></translation>
+        <translation>--stems は 44100 サンプル/秒のステレオの MP3 を作ります。--format、--rate、--mono、--game-loop と一緒には指定しないでください</translation>
     </message>
     <message>
         <source>Mixes and sound: a part is a channel number (1 to 16; 10 is the drums) or a part&apos;s name (its
@@ -744,7 +753,28 @@ that a song lacks is named in a warning.
   --quality &lt;q&gt;           &quot;standard&quot; (default) or &quot;draft&quot;: linear interpolation and no effects,
                           for quick bulk runs; about two thirds of the rendering time, audibly
                           a little rougher (its difference is about 40 dB below the music).</source>
-        <translation type="unfinished"></translation>
+        <translation>ミックスと音: パートはチャンネル番号（1 から 16。10 はドラム）またはパートの名前（トラック名、なけれ
+ば楽器名。ドラムは「Drums」）です。&lt;parts&gt; はコンマで区切った複数のパートです。曲にない名前は警告で
+知らされます。
+  --mute &lt;parts&gt;          これらのパートを無音にします。複数回指定できます。
+  --minus &lt;part&gt;          このパートを抜いた曲にします。一緒に演奏したり歌ったりするためのものです
+                          （--mute と同じ）。
+  --solo &lt;parts&gt;          これらのパートだけにします。複数回指定できます。
+  --part-level &lt;parts&gt;=&lt;dB&gt;
+                          これらのパートをこの量だけ大きく（+）または小さく（-）します。-60 から
+                          +20。複数回指定できます。--others-level -12 と組み合わせると、これらの
+                          パートの練習用ミックスになります。
+  --others-level &lt;dB&gt;     --part-level で指定しなかったすべてのパート。-60 から +20 dB。レベルは相対
+                          的で、各ミックスは後で同じラウドネスにそろえられます。
+  --karaoke               メロディーを抜きます。トラック名が Melody、Vocal、Voice、Lead のパート、な
+                          ければ音符が歌詞に沿っているパートです（警告でそのパートを示すか、判別でき
+                          なかったことを知らせます。その場合はすべてのパートが残ります）。
+  --effects &lt;mode&gt;        リバーブとコーラス: 「default」は FluidSynth が演奏するとおり（SoundFont
+                          自体のものと曲が求めるもの）、「off」はなし、「file」は曲が求めるパートに
+                          だけ（コントローラー 91 と 93）かけます。
+  --quality &lt;q&gt;           「standard」（既定）または「draft」: 線形補間でエフェクトなし。大量の
+                          ファイルを素早く変換するためのものです。レンダリング時間は約 3 分の 2 にな
+                          り、音はわずかに粗くなります（差は音楽より約 40 dB 小さい）。</translation>
     </message>
     <message>
         <source>Stems:
@@ -758,23 +788,35 @@ that a song lacks is named in a warning.
                           and chorus in its stem (slower to render).
   --stems-normalised      Bring each stem to the loudness target on its own (for data sets; the
                           stems then no longer sum to the MP3, and render twice).</source>
-        <translation type="unfinished"></translation>
+        <translation>ステム:
+  --stems                 各 MP3 に加えて、鳴っているパート（MIDI チャンネル。ポートがある場合は
+                          16 x ポート + チャンネル）ごとに 1 つの MP3 を、各 MP3 の横のフォルダーに
+                          書き出します: 「Song (stems)/NN Name.mp3」。NN はチャンネル番号、Name は
+                          トラック名、なければ楽器名、ドラムチャンネルでは「Drums」です。各ステムの
+                          長さ、ゲイン、ReplayGain は MP3 と同じです。
+  --stems-effects shared|folded
+                          shared（既定）: リバーブとコーラスをもう 1 つのステム「Effects.mp3」にし、
+                          ステムの合計が MP3 になるようにします。folded: 各パートのステムに、その
+                          パート自身のリバーブとコーラスを含めます（レンダリングに時間がかかりま
+                          す）。
+  --stems-normalised      各ステムを個別にラウドネスの目標値にそろえます（データセット向け。この場
+                          合、ステムの合計は MP3 にならず、レンダリングも 2 回行われます）。</translation>
     </message>
     <message>
         <source>--part-level needs parts and a level from -60 to +20 dB, as &quot;Violin=+3&quot; or &quot;1,2=-6&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--part-level にはパートと -60 から +20 dB までのレベルを「Violin=+3」や「1,2=-6」のように指定してください（「%1」は使えません）</translation>
     </message>
     <message>
         <source>--others-level needs a level from -60 to +20 dB, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--others-level には -60 から +20 dB までのレベルを指定してください（「%1」は使えません）</translation>
     </message>
     <message>
         <source>--effects takes &quot;default&quot;, &quot;off&quot; or &quot;file&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--effects に指定できるのは「default」、「off」、「file」のいずれかです（「%1」は使えません）</translation>
     </message>
     <message>
         <source>--quality takes &quot;standard&quot; or &quot;draft&quot;, not &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>--quality に指定できるのは「standard」か「draft」です（「%1」は使えません）</translation>
     </message>
 </context>
 </TS>
