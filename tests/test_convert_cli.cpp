@@ -786,8 +786,13 @@ TEST_P(ConvertCliLateSignalTest, ListsOnlyWhatWasNotConverted)
     EXPECT_EQ(result.err.find("long.mid: stopped"), std::string::npos) << result.err;
     const std::string heading = "quenbrook-convert: interrupted; these files were not converted:\n";
     if (GetParam().songAfter) {
-        EXPECT_NE(result.err.find(heading + "  " + dir / "later.mid" + ": not started\n"), std::string::npos)
-            << result.err;
+        // The next song may have started in the moment between the publication and the signal: either way
+        // it is listed, and not converted.
+        const bool listed =
+            result.err.find(heading + "  " + dir / "later.mid" + ": not started\n") != std::string::npos ||
+            result.err.find(heading + "  " + dir / "later.mid" +
+                            ": stopped before any music was written\n") != std::string::npos;
+        EXPECT_TRUE(listed) << result.err;
     } else {
         EXPECT_EQ(result.err.find("interrupted"), std::string::npos) << result.err;
     }
