@@ -74,7 +74,7 @@ def check_job(name):
         if "\t" in text:
             sys.exit(f"{name}: a tab, which YAML does not allow for indentation")
         return
-    # Kubernetes keeps what an object should be under the key "spec".
+    # Kubernetes keeps what an object should be under a key of its own API, named below.
     def desired_state(obj):
         return obj["spec"]
 

@@ -32,7 +32,7 @@ VorbisEncoder::VorbisEncoder(int fd, const std::string& name, double quality, in
     ogg_stream_packetin(&stream_, &identification);
     ogg_stream_packetin(&stream_, &comments);
     ogg_stream_packetin(&stream_, &codebooks);
-    // The audio starts on a page of its own, as the Vorbis specification asks.
+    // The audio starts on a page of its own: Ogg Vorbis players expect the three headers to end a page.
     WritePages(true);
 }
 
